@@ -1,0 +1,5 @@
+if(ZZ_SANITIZE)
+  set(_zz_san -fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
+  add_compile_options(${_zz_san})
+  add_link_options(${_zz_san})
+endif()
