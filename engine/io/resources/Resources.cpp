@@ -1,0 +1,170 @@
+#include "engine/io/resources/Resources.h"
+
+#include "engine/core/Debug.h"
+
+#include <algorithm>
+#include <fstream>
+#include <sstream>
+#include <system_error>
+
+namespace engine {
+namespace {
+
+std::string Lower(std::string_view text) {
+    std::string out(text);
+    std::transform(out.begin(), out.end(), out.begin(),
+                   [](unsigned char c) { return static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c); });
+    return out;
+}
+
+bool HasExtension(const std::filesystem::path& file, const std::vector<std::string>& extensions) {
+    const auto ext = Lower(file.extension().string());
+    return std::any_of(extensions.begin(), extensions.end(), [&](const std::string& e) { return Lower(e) == ext; });
+}
+
+} // namespace
+
+Resources::Resources(std::filesystem::path root) : root_(std::move(root)) {}
+
+std::optional<std::filesystem::path> Resources::ResolveIn(const std::filesystem::path& folder,
+                                                          std::string_view rest) const {
+    // Walk one segment at a time so that each folder and the file may differ in case.
+    while (!rest.empty() && rest.front() == '/') {
+        rest.remove_prefix(1);
+    }
+    auto slash = rest.find('/');
+    const std::string_view segment = rest.substr(0, slash);
+    const std::string_view remainder = slash == std::string_view::npos ? std::string_view{} : rest.substr(slash + 1);
+    std::error_code ec;
+    if (remainder.empty()) {
+        return folder / std::string(segment);
+    }
+    const auto exact = folder / std::string(segment);
+    if (std::filesystem::is_directory(exact, ec)) {
+        if (auto found = ResolveIn(exact, remainder)) {
+            return found;
+        }
+    }
+    const auto wanted = Lower(segment);
+    for (const auto& entry : std::filesystem::directory_iterator(folder, ec)) {
+        if (entry.is_directory(ec) && entry.path() != exact && Lower(entry.path().filename().string()) == wanted) {
+            if (auto found = ResolveIn(entry.path(), remainder)) {
+                return found;
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<std::filesystem::path> Resources::Resolve(std::string_view path,
+                                                        const std::vector<std::string>& extensions) const {
+    if (path.empty() || path.find("..") != std::string_view::npos) {
+        return std::nullopt;
+    }
+    auto base = ResolveIn(root_, path);
+    if (!base) {
+        return std::nullopt;
+    }
+    std::error_code ec;
+    const auto folder = base->parent_path();
+    const auto stem = base->filename().string();
+    for (const auto& ext : extensions) {
+        auto exact = folder / (stem + ext);
+        if (std::filesystem::is_regular_file(exact, ec)) {
+            return exact;
+        }
+    }
+    // No exact-case file: look for one that differs only in case.
+    const auto wanted = Lower(stem);
+    std::vector<std::filesystem::path> candidates;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, ec)) {
+        if (entry.is_regular_file(ec) && Lower(entry.path().stem().string()) == wanted &&
+            HasExtension(entry.path(), extensions)) {
+            candidates.push_back(entry.path());
+        }
+    }
+    if (candidates.empty()) {
+        return std::nullopt;
+    }
+    std::sort(candidates.begin(), candidates.end());
+    for (const auto& ext : extensions) {
+        for (const auto& candidate : candidates) {
+            if (Lower(candidate.extension().string()) == Lower(ext)) {
+                return candidate;
+            }
+        }
+    }
+    return candidates.front();
+}
+
+std::vector<std::filesystem::path> Resources::ListFolder(std::string_view folder,
+                                                         const std::vector<std::string>& extensions) const {
+    std::vector<std::filesystem::path> files;
+    std::string trimmed(folder);
+    while (!trimmed.empty() && trimmed.back() == '/') {
+        trimmed.pop_back();
+    }
+    std::filesystem::path dir = root_;
+    if (!trimmed.empty()) {
+        auto probe = ResolveIn(root_, trimmed + "/x");
+        if (!probe) {
+            return files;
+        }
+        dir = probe->parent_path();
+    }
+    std::error_code ec;
+    if (!std::filesystem::is_directory(dir, ec)) {
+        return files;
+    }
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(dir, ec)) {
+        if (entry.is_regular_file(ec) && HasExtension(entry.path(), extensions)) {
+            files.push_back(entry.path());
+        }
+    }
+    // Ordinal order of the path relative to the folder.
+    std::sort(files.begin(), files.end(), [&](const auto& a, const auto& b) {
+        return a.lexically_relative(dir).generic_string() < b.lexically_relative(dir).generic_string();
+    });
+    return files;
+}
+
+void Resources::CompletePendingLoads() {
+    auto loads = std::move(pendingLoads_);
+    pendingLoads_.clear();
+    for (auto& load : loads) {
+        load();
+    }
+}
+
+const std::string* Resources::PathOf(const void* resource) const {
+    auto it = paths_.find(resource);
+    return it == paths_.end() ? nullptr : &it->second;
+}
+
+void Resources::UnloadUnusedAssets() {
+    std::erase_if(cache_, [this](const auto& entry) {
+        if (entry.second.use_count() != 1) {
+            return false;
+        }
+        paths_.erase(entry.second.get());
+        return true;
+    });
+}
+
+const std::vector<std::string>& TextAsset::Extensions() {
+    static const std::vector<std::string> extensions{".txt", ".json", ".bytes", ".csv"};
+    return extensions;
+}
+
+std::shared_ptr<TextAsset> TextAsset::LoadFromFile(const std::filesystem::path& file, const std::string& name) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        Debug::LogError("cannot read resource " + file.string());
+        return nullptr;
+    }
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    return std::make_shared<TextAsset>(name, bytes.str());
+}
+
+} // namespace engine

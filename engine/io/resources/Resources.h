@@ -1,0 +1,122 @@
+#pragma once
+
+#include "engine/core/AsyncOperation.h"
+
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <typeindex>
+#include <vector>
+
+namespace engine {
+
+// An asynchronous resource load; asset() is nullptr when the resource is missing.
+template <class T> class ResourceRequest final : public AsyncOperation {
+public:
+    const std::shared_ptr<T>& asset() const { return asset_; }
+    void Finish(std::shared_ptr<T> asset) {
+        asset_ = std::move(asset);
+        Complete();
+    }
+
+private:
+    std::shared_ptr<T> asset_;
+};
+
+// Resources are addressed by a path relative to the resource root, without extension, with "/"
+// separators; case is ignored, an exact-case match preferred. A resource kind T provides:
+//   static const std::vector<std::string>& Extensions();          // tried in order, e.g. {".txt", ".json"}
+//   static std::shared_ptr<T> LoadFromFile(const std::filesystem::path& file, const std::string& name);
+// where name is the file's base name. LoadFromFile returns nullptr (after one error line) for a bad file.
+class Resources {
+public:
+    explicit Resources(std::filesystem::path root);
+
+    const std::filesystem::path& root() const { return root_; }
+
+    // The resource, or nullptr when it is missing or of another kind (no error line for a missing one).
+    template <class T> std::shared_ptr<T> Load(std::string_view path) {
+        auto file = Resolve(path, T::Extensions());
+        if (!file) {
+            return nullptr;
+        }
+        auto resource = Cached<T>(*file);
+        if (resource) {
+            paths_[resource.get()] = std::string(path);
+        }
+        return resource;
+    }
+
+    // Every resource of that kind in the folder and its subfolders, ordered by relative path.
+    template <class T> std::vector<std::shared_ptr<T>> LoadAll(std::string_view folder) {
+        std::vector<std::shared_ptr<T>> out;
+        for (const auto& file : ListFolder(folder, T::Extensions())) {
+            if (auto resource = Cached<T>(file)) {
+                out.push_back(std::move(resource));
+            }
+        }
+        return out;
+    }
+
+    // Completes in the next frame; the result may be empty.
+    template <class T> std::shared_ptr<ResourceRequest<T>> LoadAsync(std::string_view path) {
+        auto request = std::make_shared<ResourceRequest<T>>();
+        pendingLoads_.push_back([this, request, p = std::string(path)] { request->Finish(Load<T>(p)); });
+        return request;
+    }
+    // Completes the asynchronous loads requested before this frame.
+    void CompletePendingLoads();
+
+    // The path a cached resource was loaded by; nullptr for one this loader did not make.
+    const std::string* PathOf(const void* resource) const;
+
+    // Drops cached resources that nothing else holds.
+    void UnloadUnusedAssets();
+
+    // The file for a resource path, trying each extension; case-insensitive, exact case preferred.
+    std::optional<std::filesystem::path> Resolve(std::string_view path, const std::vector<std::string>& extensions) const;
+    std::vector<std::filesystem::path> ListFolder(std::string_view folder, const std::vector<std::string>& extensions) const;
+
+private:
+    template <class T> std::shared_ptr<T> Cached(const std::filesystem::path& file) {
+        auto key = std::make_pair(std::type_index(typeid(T)), file.string());
+        if (auto it = cache_.find(key); it != cache_.end()) {
+            return std::static_pointer_cast<T>(it->second);
+        }
+        auto resource = T::LoadFromFile(file, file.stem().string());
+        if (resource) {
+            cache_[key] = resource;
+        }
+        return resource;
+    }
+
+    std::optional<std::filesystem::path> ResolveIn(const std::filesystem::path& folder,
+                                                   std::string_view rest) const;
+
+    std::filesystem::path root_;
+    std::vector<std::function<void()>> pendingLoads_;
+    std::map<const void*, std::string> paths_;
+    std::map<std::pair<std::type_index, std::string>, std::shared_ptr<void>> cache_;
+};
+
+// A text or binary file among the resources.
+class TextAsset {
+public:
+    TextAsset(std::string name, std::string bytes) : name_(std::move(name)), bytes_(std::move(bytes)) {}
+    const std::string& name() const { return name_; }
+    const std::string& text() const { return bytes_; }
+    const std::string& bytes() const { return bytes_; }
+
+    static const std::vector<std::string>& Extensions();
+    static std::shared_ptr<TextAsset> LoadFromFile(const std::filesystem::path& file, const std::string& name);
+
+private:
+    std::string name_;
+    std::string bytes_;
+};
+
+} // namespace engine

@@ -1,0 +1,79 @@
+#include "engine/runtime/Runtime.h"
+
+#include "engine/core/Debug.h"
+#include "engine/io/prefs/PlayerPrefs.h"
+#include "engine/math/Random.h"
+
+#include <clocale>
+
+namespace engine {
+namespace {
+Runtime* current = nullptr;
+} // namespace
+
+Runtime::Runtime(RuntimeOptions options) : options_(std::move(options)) {
+    folders_ = std::make_unique<DataFolders>(options_.dataDir);
+    DataFolders::Bind(*folders_);
+    prefs_ = std::make_unique<Preferences>(*folders_);
+    PlayerPrefs::Bind(*prefs_);
+    TweenManager::SetCurrent(&tweens_);
+    WebRequests::SetCurrent(&web_);
+    if (!options_.caFile.empty()) {
+        web_.SetCaFile(options_.caFile);
+    }
+    random_ = std::make_shared<RandomSource>(options_.seed);
+    previousRandom_ = Random::SetCurrent(random_);
+    WallClock::Bind(options_.wallClock.get());
+    if (options_.application.systemLanguage.empty()) {
+        const char* locale = std::setlocale(LC_MESSAGES, nullptr);
+        const char* lang = std::getenv("LANG");
+        options_.application.systemLanguage =
+            LanguageOfLocale(lang != nullptr ? lang : (locale != nullptr ? locale : ""));
+    }
+
+    WorldConfig config;
+    config.realTime = options_.realTime;
+    config.resourceRoot = options_.resourceRoot;
+    config.buildScenes = options_.buildScenes;
+    world_ = std::make_unique<World>(std::move(config));
+    world_->AddPhaseHook(FramePhase::Completions, [this] { web_.Poll(); });
+    world_->AddPhaseHook(FramePhase::Tweens, [this] { tweens_.Update(world_->clock().deltaTime()); });
+    world_->AddPhaseHook(FramePhase::Commit, [this] { prefs_->EndOfFrame(); });
+    world_->AddSceneLoadListener([this] { prefs_->Save(); });
+    world_->AddBackgroundListener([this] { prefs_->Save(); });
+
+    previous_ = current;
+    current = this;
+}
+
+Runtime::~Runtime() {
+    world_.reset();
+    prefs_->Save();
+    current = previous_;
+    WallClock::Bind(previous_ != nullptr ? &previous_->wallClock() : nullptr);
+    Random::SetCurrent(previousRandom_);
+    WebRequests::SetCurrent(previous_ != nullptr ? &previous_->web() : nullptr);
+    TweenManager::SetCurrent(previous_ != nullptr ? &previous_->tweens() : nullptr);
+    PlayerPrefs::Unbind(*prefs_);
+    DataFolders::Unbind(*folders_);
+}
+
+Runtime* Runtime::Current() { return current; }
+
+void Runtime::Boot() {
+    if (options_.buildScenes.empty()) {
+        Debug::LogError("Boot: the build list names no scene");
+        return;
+    }
+    world_->LoadScene(options_.buildScenes.front());
+}
+
+void Runtime::OpenURL(const std::string& url) {
+    if (urlOpener_) {
+        urlOpener_(url);
+    } else {
+        Debug::Log("OpenURL " + url);
+    }
+}
+
+} // namespace engine

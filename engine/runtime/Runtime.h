@@ -1,0 +1,74 @@
+#pragma once
+
+#include "engine/io/files/DataFolders.h"
+#include "engine/io/prefs/Preferences.h"
+#include "engine/io/web/WebRequests.h"
+#include "engine/math/RandomSource.h"
+#include "engine/runtime/ApplicationSettings.h"
+#include "engine/scene/World.h"
+#include "engine/time/WallClock.h"
+#include "engine/time/tween/TweenManager.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+struct RuntimeOptions {
+    std::filesystem::path resourceRoot;
+    std::vector<std::string> buildScenes;
+    // Empty: the per-user data folder.
+    std::string dataDir;
+    std::uint32_t seed = 0;
+    std::shared_ptr<RealTimeSource> realTime = std::make_shared<SystemRealTime>();
+    std::shared_ptr<WallClock> wallClock = std::make_shared<SystemWallClock>();
+    ApplicationSettings application;
+    std::filesystem::path caFile;
+};
+
+// One running game: the world and every engine service, wired into the frame and bound to the static
+// entry points that game code calls (PlayerPrefs, Random, tweens, web requests, the wall clock, Application).
+class Runtime {
+public:
+    explicit Runtime(RuntimeOptions options);
+    ~Runtime();
+    Runtime(const Runtime&) = delete;
+    Runtime& operator=(const Runtime&) = delete;
+
+    static Runtime* Current();
+
+    World& world() { return *world_; }
+    DataFolders& folders() { return *folders_; }
+    Preferences& prefs() { return *prefs_; }
+    TweenManager& tweens() { return tweens_; }
+    WebRequests& web() { return web_; }
+    RandomSource& random() { return *random_; }
+    WallClock& wallClock() { return *options_.wallClock; }
+    ApplicationSettings& application() { return options_.application; }
+
+    // Loads the boot scene (build index 0) in the first frame.
+    void Boot();
+    void Frame() { world_->Frame(); }
+
+    // Where OpenURL sends addresses (the browser stand-in); without one the address is only logged.
+    void SetUrlOpener(std::function<void(const std::string&)> opener) { urlOpener_ = std::move(opener); }
+    void OpenURL(const std::string& url);
+
+private:
+    RuntimeOptions options_;
+    std::unique_ptr<DataFolders> folders_;
+    std::unique_ptr<Preferences> prefs_;
+    TweenManager tweens_;
+    WebRequests web_;
+    std::shared_ptr<RandomSource> random_;
+    std::shared_ptr<RandomSource> previousRandom_;
+    std::unique_ptr<World> world_;
+    std::function<void(const std::string&)> urlOpener_;
+    Runtime* previous_ = nullptr;
+};
+
+} // namespace engine

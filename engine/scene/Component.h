@@ -1,0 +1,89 @@
+#pragma once
+
+#include "engine/scene/Object.h"
+#include "engine/time/Routine.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+class GameObject;
+class Transform;
+class World;
+
+// Something attached to a game object. Its lifetime is its object's, or until it is destroyed alone.
+class Component : public Object {
+public:
+    GameObject& gameObject() const { return *gameObject_; }
+    Transform& transform() const;
+    World& world() const;
+    const std::string& name() const;
+    const std::string& tag() const;
+    bool CompareTag(std::string_view tag) const;
+
+    template <class T> T* GetComponent() const;
+    template <class T> T* GetComponentInParent() const;
+    template <class T> T* GetComponentInChildren(bool includeInactive = false) const;
+
+private:
+    friend class GameObject;
+    friend class World;
+    GameObject* gameObject_ = nullptr;
+    bool destroyQueued_ = false;
+};
+
+// A component with an enabled switch and the lifecycle hooks.
+class Behaviour : public Component {
+public:
+    bool enabled() const { return enabled_; }
+    // Enabling runs OnEnable (and arms Start) when the object is active; disabling runs OnDisable.
+    void SetEnabled(bool enabled);
+    bool isActiveAndEnabled() const;
+
+    // Delayed calls by registered method name.
+    void Invoke(const std::string& method, float delay);
+    void InvokeRepeating(const std::string& method, float delay, float period);
+    void CancelInvoke(const std::string& method);
+    void CancelInvoke();
+    bool IsInvoking(const std::string& method) const;
+
+    // Routines hosted by this component; refused with an error line while its object is inactive.
+    RoutineHandle StartCoroutine(Routine routine);
+    RoutineHandle StartCoroutine(const std::string& method);
+    void StopCoroutine(const RoutineHandle& routine);
+    void StopAllCoroutines();
+
+    // The immediate-mode label of this frame (debug overlays).
+    void DrawLabel(std::string text);
+
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void Start() {}
+    virtual void Update() {}
+    virtual void LateUpdate() {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+    virtual void OnApplicationFocus(bool /*hasFocus*/) {}
+    virtual void OnApplicationPause(bool /*paused*/) {}
+    virtual void OnApplicationQuit() {}
+    virtual void OnGUI() {}
+
+private:
+    friend class Lifecycle;
+    friend class TemplateInstantiator;
+    bool enabled_ = true;
+    bool awoken_ = false;
+    bool enableCalled_ = false;
+    bool started_ = false;
+    bool startQueued_ = false;
+    std::size_t startedIndex_ = SIZE_MAX;
+};
+
+// Game behaviours derive from this, as they would in the engine the game was made for.
+class MonoBehaviour : public Behaviour {};
+
+} // namespace engine

@@ -1,0 +1,57 @@
+#include "engine/scene/Template.h"
+
+#include "engine/core/Debug.h"
+
+#include <fmt/format.h>
+
+#include <fstream>
+#include <sstream>
+
+namespace engine {
+
+Template::Template(std::string source, nlohmann::json document)
+    : source_(std::move(source)), document_(std::move(document)) {
+    if (document_.is_object() && document_.contains("roots")) {
+        isScene_ = true;
+        for (const auto& root : document_["roots"]) {
+            roots_.push_back(&root);
+        }
+    } else {
+        roots_.push_back(&document_);
+        name_ = document_.value("name", std::string("GameObject"));
+    }
+}
+
+const std::vector<std::string>& Template::Extensions() {
+    static const std::vector<std::string> extensions{".json"};
+    return extensions;
+}
+
+std::shared_ptr<Template> Template::LoadFromFile(const std::filesystem::path& file, const std::string& name) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        Debug::LogError(fmt::format("{}: cannot be read", file.string()));
+        return nullptr;
+    }
+    std::ostringstream text;
+    text << in.rdbuf();
+    nlohmann::json document;
+    try {
+        document = nlohmann::json::parse(text.str());
+    } catch (const nlohmann::json::parse_error& e) {
+        Debug::LogError(fmt::format("{}: malformed JSON at byte {}: {}", file.string(), e.byte, e.what()));
+        return nullptr;
+    }
+    const bool sceneShape = document.is_object() && document.contains("roots") && document["roots"].is_array();
+    if (!document.is_object() || (document.contains("roots") && !sceneShape)) {
+        Debug::LogError(fmt::format("{}: expected an object description or {{\"roots\": [...]}}", file.string()));
+        return nullptr;
+    }
+    auto result = std::make_shared<Template>(file.string(), std::move(document));
+    if (!result->isScene()) {
+        result->name_ = name;
+    }
+    return result;
+}
+
+} // namespace engine

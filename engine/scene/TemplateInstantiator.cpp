@@ -1,0 +1,237 @@
+#include "engine/scene/TemplateInstantiator.h"
+
+#include "engine/core/Debug.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/Find.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/World.h"
+
+#include <fmt/format.h>
+
+#include <charconv>
+
+namespace engine {
+
+TemplateInstantiator::TemplateInstantiator(World& world, std::string source, bool sceneFile)
+    : world_(world), source_(std::move(source)), sceneFile_(sceneFile) {
+    context_.findObject = [this](const std::string& path) { return FindByPath(path); };
+    context_.resources = &world_.resources();
+}
+
+void TemplateInstantiator::Error(const std::string& place, const std::string& message) const {
+    Debug::LogError(fmt::format("{}: {}: {}", source_, place, message));
+}
+
+std::string TemplateInstantiator::OutsideReference(const GameObject& object) {
+    return fmt::format("#outside:{}:{}", object.slotIndex(), object.slotGeneration());
+}
+
+GameObject* TemplateInstantiator::Build(const nlohmann::json& description, Transform* parent, Scene* scene) {
+    GameObject* root = BuildObject(description, description.value("name", std::string("GameObject")));
+    if (root == nullptr) {
+        return nullptr;
+    }
+    if (parent != nullptr) {
+        root->transform().parent_ = parent;
+        parent->children_.push_back(&root->transform());
+    } else {
+        world_.AddRoot(scene != nullptr ? *scene : *world_.activeScene(), *root);
+    }
+    roots_.push_back(root);
+    return root;
+}
+
+GameObject* TemplateInstantiator::BuildObject(const nlohmann::json& description, const std::string& place) {
+    if (!description.is_object()) {
+        Error(place, "expected an object description");
+        return nullptr;
+    }
+    auto text = [&](const char* key, std::string fallback) {
+        auto it = description.find(key);
+        if (it == description.end()) {
+            return fallback;
+        }
+        if (!it->is_string()) {
+            Error(place, fmt::format("\"{}\" must be a string", key));
+            return fallback;
+        }
+        return it->get<std::string>();
+    };
+
+    // The transform's type comes first, since the object is made with it.
+    std::unique_ptr<Transform> transform;
+    const auto transformIt = description.find("transform");
+    if (transformIt != description.end() && transformIt->is_object() && transformIt->contains("type")) {
+        const auto typeName = transformIt->value("type", std::string());
+        const auto* type = ComponentRegistry::Global().Find(typeName);
+        auto made = type != nullptr && type->create ? type->create() : nullptr;
+        if (auto* asTransform = dynamic_cast<Transform*>(made.get())) {
+            made.release();
+            transform.reset(asTransform);
+        } else {
+            Error(place, fmt::format("unknown transform type '{}'", typeName));
+        }
+    }
+    if (!transform) {
+        transform = std::make_unique<Transform>();
+    }
+    auto owned = std::unique_ptr<GameObject>(new GameObject(world_, text("name", "GameObject"), std::move(transform)));
+    GameObject& obj = *owned;
+    world_.Register(std::move(owned));
+
+    obj.SetTag(text("tag", "Untagged"));
+    if (auto it = description.find("active"); it != description.end()) {
+        if (it->is_boolean()) {
+            obj.activeSelf_ = it->get<bool>();
+        } else {
+            Error(place, "\"active\" must be a bool");
+        }
+    }
+    if (auto it = description.find("layer"); it != description.end()) {
+        if (it->is_number_integer()) {
+            obj.SetLayer(it->get<int>());
+        } else {
+            Error(place, "\"layer\" must be an integer");
+        }
+    }
+    if (transformIt != description.end()) {
+        if (transformIt->is_object()) {
+            pending_.push_back({Ref<Component>(&obj.transform()), &*transformIt, place + " transform"});
+        } else {
+            Error(place, "\"transform\" must be an object");
+        }
+    }
+    if (auto it = description.find("components"); it != description.end()) {
+        BuildComponents(obj, *it, place);
+    }
+    if (auto it = description.find("children"); it != description.end()) {
+        if (!it->is_array()) {
+            Error(place, "\"children\" must be an array");
+        } else {
+            for (const auto& child : *it) {
+                const auto childPlace = place + "/" + child.value("name", std::string("GameObject"));
+                if (GameObject* built = BuildObject(child, childPlace)) {
+                    built->transform().parent_ = &obj.transform();
+                    obj.transform().children_.push_back(&built->transform());
+                }
+            }
+        }
+    }
+    return &obj;
+}
+
+void TemplateInstantiator::BuildComponents(GameObject& obj, const nlohmann::json& list, const std::string& place) {
+    if (!list.is_array()) {
+        Error(place, "\"components\" must be an array");
+        return;
+    }
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        const auto& entry = list[i];
+        const auto entryPlace = fmt::format("{} component {}", place, i);
+        if (!entry.is_object() || !entry.contains("type") || !entry["type"].is_string()) {
+            Error(entryPlace, "expected {\"type\": name, \"fields\": {...}}");
+            continue;
+        }
+        const auto typeName = entry["type"].get<std::string>();
+        const auto* type = ComponentRegistry::Global().Find(typeName);
+        if (type == nullptr || !type->create) {
+            Error(entryPlace, fmt::format("unknown component type '{}'", typeName));
+            continue;
+        }
+        Component& component = obj.AttachSilently(type->create());
+        if (auto it = entry.find("enabled"); it != entry.end()) {
+            auto* behaviour = dynamic_cast<Behaviour*>(&component);
+            if (it->is_boolean() && behaviour != nullptr) {
+                behaviour->enabled_ = it->get<bool>();
+            } else {
+                Error(entryPlace, "\"enabled\" must be a bool on a behaviour");
+            }
+        }
+        if (auto it = entry.find("fields"); it != entry.end()) {
+            if (it->is_object()) {
+                pending_.push_back({Ref<Component>(&component), &*it, entryPlace + " (" + typeName + ")"});
+            } else {
+                Error(entryPlace, "\"fields\" must be an object");
+            }
+        }
+    }
+}
+
+void TemplateInstantiator::ApplyFields() {
+    for (auto& pending : pending_) {
+        Component* component = pending.component.Get();
+        if (component == nullptr) {
+            continue;
+        }
+        const auto* type = ComponentRegistry::Global().Of(*component);
+        for (const auto& [name, value] : pending.fields->items()) {
+            if (name == "type" && dynamic_cast<Transform*>(component) != nullptr) {
+                continue;
+            }
+            const FieldInfo* field = type != nullptr ? type->FindField(name) : nullptr;
+            if (field == nullptr) {
+                Error(pending.place, fmt::format("unknown field '{}'", name));
+                continue;
+            }
+            if (auto error = field->read(*component, value, context_)) {
+                Error(pending.place, fmt::format("field '{}': {}", name, *error));
+            }
+        }
+    }
+    pending_.clear();
+}
+
+void TemplateInstantiator::Activate() {
+    for (auto& root : roots_) {
+        if (GameObject* obj = root.Get()) {
+            world_.lifecycle().RefreshHierarchy(*obj);
+        }
+    }
+}
+
+GameObject* TemplateInstantiator::FindByPath(const std::string& path) const {
+    if (path.rfind("#outside:", 0) == 0) {
+        unsigned slot = 0;
+        unsigned generation = 0;
+        if (std::sscanf(path.c_str(), "#outside:%u:%u", &slot, &generation) != 2) {
+            return nullptr;
+        }
+        return dynamic_cast<GameObject*>(Object::Resolve(slot, generation));
+    }
+    if (path.rfind('@', 0) == 0) {
+        // "@i/j/k": child indexes below the first root, as written for copies of live objects.
+        GameObject* current = roots_.empty() ? nullptr : roots_.front().Get();
+        for (auto segment : SplitPath(std::string_view(path).substr(1))) {
+            std::size_t index = 0;
+            auto [end, ec] = std::from_chars(segment.data(), segment.data() + segment.size(), index);
+            if (current == nullptr || ec != std::errc() || end != segment.data() + segment.size() ||
+                index >= current->transform().childCount()) {
+                return nullptr;
+            }
+            current = &current->transform().GetChild(index).gameObject();
+        }
+        return current;
+    }
+    if (!sceneFile_) {
+        GameObject* root = roots_.empty() ? nullptr : roots_.front().Get();
+        Transform* found = root != nullptr ? root->transform().Find(path) : nullptr;
+        return found != nullptr ? &found->gameObject() : nullptr;
+    }
+    auto segments = SplitPath(path);
+    if (segments.empty()) {
+        return nullptr;
+    }
+    for (const auto& root : roots_) {
+        GameObject* obj = root.Get();
+        if (obj != nullptr && obj->name() == segments.front()) {
+            auto rest = std::string_view(path).substr(path.find(segments.front()) + segments.front().size());
+            Transform* found = obj->transform().Find(rest);
+            if (found != nullptr) {
+                return &found->gameObject();
+            }
+        }
+    }
+    return nullptr;
+}
+
+} // namespace engine

@@ -1,0 +1,154 @@
+#include "engine/io/prefs/PlayerPrefs.h"
+#include "engine/io/resources/Resources.h"
+#include "engine/math/Random.h"
+#include "engine/runtime/Application.h"
+#include "engine/scene/Tweens.h"
+#include "engine/testing/TestWorld.h"
+
+#include <gtest/gtest.h>
+
+#include <sqlite3.h>
+
+using engine::GameObject;
+using engine::PlayerPrefs;
+
+namespace {
+
+class RuntimeTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        engine::testing::TestWorldOptions options;
+        options.resourceRoot = ZZ_TEST_DATA_DIR;
+        options.buildScenes = {"Boot", "Start"};
+        test_ = std::make_unique<engine::testing::TestWorld>(options);
+    }
+    engine::testing::TestWorld& test() { return *test_; }
+
+    // Reads one key straight from the database file, bypassing the store.
+    bool StoredOnDisk(const std::string& key) {
+        sqlite3* db = nullptr;
+        const auto file = test().runtime().prefs().databaseFile();
+        sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
+        sqlite3_stmt* statement = nullptr;
+        sqlite3_prepare_v2(db, "SELECT 1 FROM prefs WHERE key = ?", -1, &statement, nullptr);
+        bool found = false;
+        if (statement != nullptr) {
+            sqlite3_bind_text(statement, 1, key.c_str(), -1, SQLITE_TRANSIENT);
+            found = sqlite3_step(statement) == SQLITE_ROW;
+            sqlite3_finalize(statement);
+        }
+        sqlite3_close(db);
+        return found;
+    }
+
+    std::unique_ptr<engine::testing::TestWorld> test_;
+};
+
+TEST_F(RuntimeTest, PreferencesReachTheDiskAtTheEndOfTheFrameThatChangedThem) {
+    PlayerPrefs::SetInt("HASGAME", 2);
+    EXPECT_EQ(PlayerPrefs::GetInt("HASGAME", 0), 2);
+    EXPECT_FALSE(StoredOnDisk("HASGAME"));
+    test().Step();
+    EXPECT_TRUE(StoredOnDisk("HASGAME"));
+
+    PlayerPrefs::SetString("lastLogin", "12/27/2026 12:00:00");
+    test().world().LoadScene("Start"); // a scene load saves before the scene changes
+    test().runtime().Frame();
+    EXPECT_TRUE(StoredOnDisk("lastLogin"));
+    PlayerPrefs::SetFloat("volume", 0.5f);
+    test().world().SendFocus(false);
+    EXPECT_TRUE(StoredOnDisk("volume"));
+}
+
+TEST_F(RuntimeTest, BootLoadsBuildIndexZeroAndApplicationFactsAreSettings) {
+    test().runtime().Boot();
+    test().Step();
+    EXPECT_EQ(test().world().activeScene()->name(), "Boot");
+    EXPECT_NE(GameObject::Find("Check"), nullptr);
+    EXPECT_EQ(engine::Application::platform(), engine::RuntimePlatform::Android);
+    EXPECT_EQ(engine::Application::version(), "1.0.15");
+    EXPECT_EQ(engine::Screen::width(), 1080);
+    EXPECT_EQ(engine::Screen::height(), 1920);
+    EXPECT_EQ(engine::Application::persistentDataPath(), test().dataFolder().string());
+    engine::Application::Quit();
+    EXPECT_TRUE(test().world().quitRequested());
+}
+
+TEST_F(RuntimeTest, AwayForMovesRealTimeAndTheWallClockButCapsTheNextFrameDelta) {
+    const auto before = engine::WallClock::Current()->UtcNow();
+    const double realBefore = test().world().clock().realtimeSinceStartup();
+    test().AwayFor(3600.0);
+    EXPECT_NEAR((engine::WallClock::Current()->UtcNow() - before).TotalSeconds(), 3600.0, 1e-6);
+    EXPECT_NEAR(test().world().clock().realtimeSinceStartup() - realBefore, 3600.0, 1e-6);
+    test().Step();
+    EXPECT_FLOAT_EQ(test().world().clock().deltaTime(), 1.0f / 3.0f);
+}
+
+TEST_F(RuntimeTest, RandomnessIsSeededAndTestsCanQueueExactValues) {
+    std::vector<int> first;
+    for (int i = 0; i < 5; ++i) {
+        first.push_back(engine::Random::Range(1, 101));
+    }
+    test_.reset();
+    SetUp();
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_EQ(engine::Random::Range(1, 101), first[static_cast<std::size_t>(i)]);
+    }
+    test().runtime().random().QueueInt(51);
+    EXPECT_EQ(engine::Random::Range(1, 101), 51);
+}
+
+TEST_F(RuntimeTest, ResourcesLoadByPathIgnoringCaseInFolderOrderAndAsynchronously) {
+    auto& resources = test().world().resources();
+    auto table = resources.Load<engine::TextAsset>("tables/CODE_english");
+    ASSERT_NE(table, nullptr);
+    EXPECT_EQ(table->name(), "code_English");
+    EXPECT_EQ(table->text(), "{\"a\":1}\r\n{\"a\":2}\n");
+    EXPECT_EQ(resources.Load<engine::TextAsset>("Tables/code_French"), nullptr);
+    EXPECT_EQ(test().ErrorCount(), 0u);
+
+    std::vector<std::string> names;
+    for (const auto& asset : resources.LoadAll<engine::TextAsset>("Sound/")) {
+        names.push_back(asset->name());
+    }
+    // Ordinal order of the relative paths "Other/c", "Z", "a", "b".
+    EXPECT_EQ(names, (std::vector<std::string>{"c", "Z", "a", "b"}));
+
+    auto request = resources.LoadAsync<engine::TextAsset>("Tables/code_English");
+    EXPECT_FALSE(request->IsDone());
+    test().Step();
+    EXPECT_TRUE(request->IsDone());
+    EXPECT_EQ(request->asset(), table);
+    auto missing = resources.LoadAsync<engine::TextAsset>("Tables/none");
+    test().Step();
+    EXPECT_TRUE(missing->IsDone());
+    EXPECT_EQ(missing->asset(), nullptr);
+}
+
+TEST_F(RuntimeTest, TransformTweensRunInTheTweenPhaseAndEndSilentlyWithTheirTarget) {
+    auto& obj = GameObject::Create("Card");
+    int completions = 0;
+    engine::DOLocalMoveY(obj.transform(), 100.0f, 1.0f).SetEase(engine::Ease::Linear).OnComplete([&] { ++completions; });
+    test().Step(30);
+    EXPECT_NEAR(obj.transform().localPosition().y, 50.0f, 0.01f);
+    test().Step(31);
+    EXPECT_FLOAT_EQ(obj.transform().localPosition().y, 100.0f);
+    EXPECT_EQ(completions, 1);
+
+    engine::DOLocalRotateZ(obj.transform(), -360.0f, 10.0f, engine::RotationMode::Beyond360)
+        .SetEase(engine::Ease::Linear)
+        .SetLoops(-1, engine::LoopType::Incremental);
+    engine::DOScale(obj.transform(), 2.0f, 1.0f).OnComplete([&] { ++completions; });
+    test().Step(2);
+    EXPECT_EQ(engine::DORewindAll(obj.transform()), 2);
+    EXPECT_NEAR(obj.transform().localScale().x, 1.0f, 1e-6f);
+    engine::DOScale(obj.transform(), 3.0f, 1.0f).OnComplete([&] { ++completions; });
+    test().Step();
+    test().world().Destroy(obj);
+    test().Step(120);
+    EXPECT_EQ(completions, 1);
+    EXPECT_EQ(test().runtime().tweens().ActiveCount(), 0u);
+    EXPECT_EQ(test().ErrorCount(), 0u);
+}
+
+} // namespace
