@@ -2,6 +2,7 @@
 
 #include "engine/core/Debug.h"
 #include "engine/core/TypeName.h"
+#include "engine/io/resources/Resources.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Template.h"
@@ -36,7 +37,10 @@ std::string PathFrom(const GameObject& root, const GameObject& target) {
     }
     std::string path = "@";
     for (auto it = indexes.rbegin(); it != indexes.rend(); ++it) {
-        path += (path.size() > 1 ? "/" : "") + std::to_string(*it);
+        if (path.size() > 1) {
+            path += '/';
+        }
+        path += std::to_string(*it);
     }
     return path;
 }
@@ -93,6 +97,18 @@ GameObject* Instantiate(const Template* source, const Vector3& position, const Q
         return nullptr;
     }
     return Make(*source->roots().front(), source->source(), source->name(), parent, &position, &rotation);
+}
+
+GameObject* Instantiate(std::string_view templatePath, Transform* parent) {
+    auto& resources = World::Current().resources();
+    auto source = resources.Load<Template>(templatePath);
+    if (!source) {
+        if (!resources.Resolve(templatePath, Template::Extensions())) {
+            Debug::LogError("Instantiate: no template at '" + std::string(templatePath) + "' in the resources");
+        }
+        return nullptr;
+    }
+    return Instantiate(source.get(), parent);
 }
 
 nlohmann::json DescribeObject(const GameObject& root) {

@@ -5,6 +5,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <string_view>
+
 namespace engine {
 
 class GameObject;
@@ -18,6 +20,9 @@ GameObject* Instantiate(const Template* source, Transform* parent = nullptr);
 // The same, placed at a world pose.
 GameObject* Instantiate(const Template* source, const Vector3& position, const Quaternion& rotation,
                         Transform* parent = nullptr);
+// The template at a resource path; nullptr with one error line when there is none (a file that exists but
+// cannot be read has given its own error line).
+GameObject* Instantiate(std::string_view templatePath, Transform* parent = nullptr);
 // A deep copy of a live object; references into the copied tree point at the copies.
 GameObject* Instantiate(const GameObject& original, Transform* parent = nullptr);
 

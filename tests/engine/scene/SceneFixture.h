@@ -25,7 +25,7 @@ public:
         return world().resources().Load<engine::Template>(path);
     }
     engine::GameObject* Spawn(const std::string& path, engine::Transform* parent = nullptr) {
-        return engine::Instantiate(Prefab(path).get(), parent);
+        return engine::Instantiate(std::string_view(path), parent);
     }
     std::vector<std::string>& events() { return probe::Events(); }
 

@@ -74,10 +74,10 @@ struct BrokenCase {
 
 TEST_F(TemplateTest, BrokenFilesGiveClearErrorLinesAndNothingCrashes) {
     const BrokenCase cases[] = {
-        {"Prefabs/Broken", false, 2, "Broken.json: malformed JSON at byte"},
+        {"Prefabs/Broken", false, 1, "Broken.json: malformed JSON at byte"},
         {"Prefabs/Unknown", true, 1, "Unknown.json: Unknown/Child component 0: unknown component type 'NoSuchThing'"},
         {"Prefabs/BadFields", true, 3, "BadFields.json: BadFields component 0 (Probe): field 'label': expected a string"},
-        {"Prefabs/Missing", false, 1, "Instantiate: the template to copy is missing"},
+        {"Prefabs/Missing", false, 1, "Instantiate: no template at 'Prefabs/Missing' in the resources"},
     };
     for (const auto& c : cases) {
         engine::Debug::ClearJournal();
