@@ -84,8 +84,10 @@ void World::Frame() {
     RunHooks(FramePhase::Commit); // F12
 }
 
-GameObject& World::CreateObject(std::string name) {
-    auto owned = std::unique_ptr<GameObject>(new GameObject(*this, std::move(name), std::make_unique<Transform>()));
+GameObject& World::CreateObject(std::string name) { return CreateObject(std::move(name), std::make_unique<Transform>()); }
+
+GameObject& World::CreateObject(std::string name, std::unique_ptr<Transform> transform) {
+    auto owned = std::unique_ptr<GameObject>(new GameObject(*this, std::move(name), std::move(transform)));
     GameObject& obj = *owned;
     Register(std::move(owned));
     AddRoot(*activeScene_, obj);

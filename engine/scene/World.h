@@ -62,6 +62,8 @@ public:
 
     // Objects.
     GameObject& CreateObject(std::string name);
+    // An object with a transform of a derived kind (a rectangle transform for the user interface).
+    GameObject& CreateObject(std::string name, std::unique_ptr<Transform> transform);
     void Destroy(GameObject& object);
     void Destroy(Component& component);
     void DontDestroyOnLoad(GameObject& object);
