@@ -2,6 +2,7 @@
 
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Object.h"
+#include "engine/io/json/Json.h"
 #include "engine/io/resources/Resources.h"
 #include "engine/text/EnumNames.h"
 
@@ -184,6 +185,19 @@ template <class T> struct FieldCodec<Ref<T>> {
             return ctx.referTo(&target->gameObject());
         }
     }
+};
+
+// A plain record declared for the JSON mapping (an item record in scene data) uses the mapping's rules.
+template <json::Record T> struct FieldCodec<T> {
+    static std::optional<std::string> Read(const nlohmann::json& j, T& out, FieldReadContext&) {
+        auto result = json::FromJsonValue<T>(nlohmann::ordered_json::parse(j.dump()));
+        if (!result) {
+            return result.Error();
+        }
+        out = std::move(result.Value());
+        return std::nullopt;
+    }
+    static nlohmann::json Write(const T& v, FieldWriteContext&) { return nlohmann::json::parse(json::ToJson(v)); }
 };
 
 template <class T>

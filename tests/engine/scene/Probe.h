@@ -6,12 +6,24 @@
 #include "engine/scene/Template.h"
 #include "engine/scene/World.h"
 #include "engine/io/resources/Resources.h"
+#include "engine/io/json/Json.h"
+#include "engine/text/EnumNames.h"
 
 #include <string>
 #include <vector>
 
 // Test components that write every hook they receive into one shared event list.
 namespace probe {
+
+struct ItemRecord {
+    std::int32_t id = 0;
+    std::string name;
+    float myScale = 1.0f;
+};
+ZZ_JSON_RECORD(ItemRecord, id, name, myScale)
+
+enum class Body { Hair = 1, Dress = 2 };
+ZZ_ENUM_NAMES(Body, {Body::Hair, "头发"}, {Body::Dress, "Dress"})
 
 inline std::vector<std::string>& Events() {
     static std::vector<std::string> events;
@@ -26,6 +38,9 @@ public:
     std::string label = "?";
     std::string spawnOnAwake; // a template path to instantiate under this object during Awake
     engine::Ref<engine::GameObject> target;
+    std::vector<ItemRecord> items;
+    Body body = Body::Dress;
+    std::shared_ptr<engine::Template> spawnTemplate;
 
     void Record(const std::string& hook) { Events().push_back(label + ":" + hook); }
     void Awake() override {
@@ -55,6 +70,9 @@ inline void Register() {
         t.Field("label", &Probe::label)
             .Field("spawnOnAwake", &Probe::spawnOnAwake)
             .Field("target", &Probe::target)
+            .Field("items", &Probe::items)
+            .Field("body", &Probe::body)
+            .Field("spawnTemplate", &Probe::spawnTemplate)
             .Method("Ping", &Probe::Ping)
             .Method("Receive", &Probe::Receive)
             .Method("Receive2", &Probe::Receive2);

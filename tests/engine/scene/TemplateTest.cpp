@@ -95,6 +95,30 @@ TEST_F(TemplateTest, BrokenFilesGiveClearErrorLinesAndNothingCrashes) {
     EXPECT_EQ(survivor->GetComponent<Probe>()->label, "survivor");
 }
 
+TEST_F(TemplateTest, RecordsEnumNamesAndResourcePathsAreFieldsAndSurviveACopy) {
+    auto* root = Spawn("Prefabs/Records");
+    ASSERT_NE(root, nullptr);
+    auto* p = root->GetComponent<Probe>();
+    ASSERT_EQ(p->items.size(), 2u);
+    EXPECT_EQ(p->items[0].id, 991);
+    EXPECT_EQ(p->items[0].name, "裙子");
+    EXPECT_EQ(p->items[0].myScale, 0.1f);
+    EXPECT_EQ(p->items[1].myScale, 1.0f); // a missing key keeps the default
+    EXPECT_EQ(p->body, probe::Body::Hair);
+    EXPECT_EQ(p->spawnTemplate, Prefab("Prefabs/Inner"));
+
+    auto* copy = engine::Instantiate(*root);
+    auto* q = copy->GetComponent<Probe>();
+    EXPECT_EQ(q->items[0].name, "裙子");
+    EXPECT_EQ(q->body, probe::Body::Hair);
+    EXPECT_EQ(q->spawnTemplate, p->spawnTemplate);
+    EXPECT_EQ(test().ErrorCount(), 0u);
+
+    engine::Debug::ClearJournal();
+    ASSERT_NE(Spawn("Prefabs/BadRecords"), nullptr);
+    EXPECT_EQ(test().ErrorCount(), 3u); // the enum name, the fraction and the missing resource
+}
+
 TEST_F(TemplateTest, SceneReferencesStartAtARootName) {
     world().LoadScene("Boot");
     test().Step();

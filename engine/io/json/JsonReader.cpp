@@ -1,0 +1,108 @@
+#include "engine/io/json/JsonReader.h"
+
+#include <charconv>
+#include <cmath>
+
+namespace engine::json {
+
+namespace {
+
+using nlohmann::ordered_json;
+
+// Deep enough for any record; bounds the recursion of copying and reading a parsed tree.
+constexpr int kMaxDepth = 512;
+
+} // namespace
+
+bool ReadSigned(const ordered_json& node, std::int64_t min, std::int64_t max, std::int64_t& out) {
+    if (node.is_number_unsigned()) {
+        auto number = node.get<std::uint64_t>();
+        if (number > static_cast<std::uint64_t>(max)) {
+            return false;
+        }
+        out = static_cast<std::int64_t>(number);
+        return true;
+    }
+    if (!node.is_number_integer()) {
+        return false;
+    }
+    auto number = node.get<std::int64_t>();
+    if (number < min || number > max) {
+        return false;
+    }
+    out = number;
+    return true;
+}
+
+bool ReadUnsigned(const ordered_json& node, std::uint64_t max, std::uint64_t& out) {
+    if (!node.is_number_integer()) {
+        return false;
+    }
+    // The parser keeps non-negative integers unsigned; "-0" is the only signed one that fits.
+    if (!node.is_number_unsigned() && node.get<std::int64_t>() < 0) {
+        return false;
+    }
+    auto number = node.get<std::uint64_t>();
+    if (number > max) {
+        return false;
+    }
+    out = number;
+    return true;
+}
+
+bool ReadFloat(const ordered_json& node, float& out) {
+    if (node.is_number_unsigned()) {
+        out = static_cast<float>(node.get<std::uint64_t>());
+        return true;
+    }
+    if (node.is_number_integer()) {
+        out = static_cast<float>(node.get<std::int64_t>());
+        return true;
+    }
+    if (!node.is_number_float()) {
+        return false;
+    }
+    // Rounding the double to float would round twice; going through the double's shortest decimal
+    // gives the float nearest to the written text, so written floats read back bit-identical.
+    double number = node.get<double>();
+    char text[32];
+    auto written = std::to_chars(text, text + sizeof text, number);
+    float value = 0.0f;
+    if (std::from_chars(text, written.ptr, value).ec == std::errc::result_out_of_range) {
+        if (std::fabs(number) > 1.0) {
+            return false;
+        }
+        value = static_cast<float>(number); // below the smallest float: a signed zero
+    }
+    out = value;
+    return true;
+}
+
+bool ReadDouble(const ordered_json& node, double& out) {
+    if (!node.is_number()) {
+        return false;
+    }
+    out = node.get<double>();
+    return true;
+}
+
+bool ParseText(std::string_view text, ordered_json& tree, std::string& error) {
+    bool tooDeep = false;
+    auto limitDepth = [&tooDeep](int depth, ordered_json::parse_event_t, ordered_json&) {
+        tooDeep = tooDeep || depth > kMaxDepth;
+        return !tooDeep;
+    };
+    try {
+        tree = ordered_json::parse(text.begin(), text.end(), limitDepth);
+    } catch (const ordered_json::exception& parseError) {
+        error = std::string("malformed JSON: ") + parseError.what();
+        return false;
+    }
+    if (tooDeep) {
+        error = "malformed JSON: nested deeper than " + std::to_string(kMaxDepth) + " levels";
+        return false;
+    }
+    return true;
+}
+
+} // namespace engine::json

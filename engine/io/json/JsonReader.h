@@ -1,0 +1,150 @@
+#pragma once
+
+#include "engine/io/json/JsonRecord.h"
+#include "engine/io/json/JsonTraits.h"
+#include "engine/io/json/ReadState.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <limits>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <string_view>
+#include <tuple>
+#include <type_traits>
+#include <utility>
+
+namespace engine::json {
+
+// Number rules of the mapping; each returns false when the node is not a number that fits.
+// Integer kinds take integers only ("1.0" is refused), in range; floating kinds take any number.
+bool ReadSigned(const nlohmann::ordered_json& node, std::int64_t min, std::int64_t max, std::int64_t& out);
+bool ReadUnsigned(const nlohmann::ordered_json& node, std::uint64_t max, std::uint64_t& out);
+bool ReadFloat(const nlohmann::ordered_json& node, float& out);
+bool ReadDouble(const nlohmann::ordered_json& node, double& out);
+
+// Parses JSON text (a duplicate key: the last one wins); on failure returns false with the reason.
+bool ParseText(std::string_view text, nlohmann::ordered_json& tree, std::string& error);
+
+template <class T> bool ReadValue(const nlohmann::ordered_json& node, T& out, ReadState& state);
+
+// A missing key keeps the member's value.
+template <class M>
+bool ReadField(const nlohmann::ordered_json& object, const char* name, M& member, ReadState& state) {
+    auto found = object.find(name);
+    if (found == object.end()) {
+        return true;
+    }
+    std::size_t mark = state.EnterField(name);
+    if (!ReadValue(*found, member, state)) {
+        return false;
+    }
+    state.Leave(mark);
+    return true;
+}
+
+// Reads node into out; on a mapping error returns false and state holds the error.
+template <class T> bool ReadValue(const nlohmann::ordered_json& node, T& out, ReadState& state) {
+    using nlohmann::ordered_json;
+    if constexpr (JsonValue<T>) {
+        out = node;
+        return true;
+    } else {
+        if (node.is_null()) {
+            // The zero value: 0, false, "", an empty list, a null reference, a default record.
+            out = T{};
+            return true;
+        }
+        if constexpr (Record<T>) {
+            if (!node.is_object()) {
+                return state.Fail("object");
+            }
+            return std::apply(
+                [&](const auto&... field) {
+                    return (ReadField(node, field.name, out.*field.member, state) && ...);
+                },
+                FieldsOf<T>());
+        } else if constexpr (std::same_as<T, bool>) {
+            if (!node.is_boolean()) {
+                return state.Fail("bool");
+            }
+            out = node.get<bool>();
+            return true;
+        } else if constexpr (std::same_as<T, std::string>) {
+            if (!node.is_string()) {
+                return state.Fail("string");
+            }
+            out = node.get_ref<const std::string&>();
+            return true;
+        } else if constexpr (Integer<T> && std::is_signed_v<T>) {
+            std::int64_t number = 0;
+            if (!ReadSigned(node, std::numeric_limits<T>::min(), std::numeric_limits<T>::max(), number)) {
+                return state.Fail(KindName<T>());
+            }
+            out = static_cast<T>(number);
+            return true;
+        } else if constexpr (Integer<T>) {
+            std::uint64_t number = 0;
+            if (!ReadUnsigned(node, std::numeric_limits<T>::max(), number)) {
+                return state.Fail(KindName<T>());
+            }
+            out = static_cast<T>(number);
+            return true;
+        } else if constexpr (std::same_as<T, float>) {
+            return ReadFloat(node, out) || state.Fail(KindName<T>());
+        } else if constexpr (std::same_as<T, double>) {
+            return ReadDouble(node, out) || state.Fail(KindName<T>());
+        } else if constexpr (Enum<T>) {
+            std::underlying_type_t<T> number{};
+            if (!ReadValue(node, number, state)) {
+                return false;
+            }
+            out = static_cast<T>(number);
+            return true;
+        } else if constexpr (Nullable<T>) {
+            typename NullableTraits<T>::Element item{};
+            if (!ReadValue(node, item, state)) {
+                return false;
+            }
+            out = NullableTraits<T>::Make(std::move(item));
+            return true;
+        } else if constexpr (List<T>) {
+            if (!node.is_array()) {
+                return state.Fail("array");
+            }
+            T items;
+            items.reserve(node.size());
+            for (std::size_t index = 0; index < node.size(); ++index) {
+                typename T::value_type item{};
+                std::size_t mark = state.EnterIndex(index);
+                if (!ReadValue(node[index], item, state)) {
+                    return false;
+                }
+                state.Leave(mark);
+                items.push_back(std::move(item));
+            }
+            out = std::move(items);
+            return true;
+        } else if constexpr (StringMap<T>) {
+            if (!node.is_object()) {
+                return state.Fail("object");
+            }
+            T items;
+            for (const auto& [key, value] : node.get_ref<const ordered_json::object_t&>()) {
+                typename T::mapped_type item{};
+                std::size_t mark = state.EnterField(key);
+                if (!ReadValue(value, item, state)) {
+                    return false;
+                }
+                state.Leave(mark);
+                items.emplace(key, std::move(item));
+            }
+            out = std::move(items);
+            return true;
+        } else {
+            static_assert(kUnmapped<T>, "no JSON mapping for this type: declare records with ZZ_JSON_RECORD");
+        }
+    }
+}
+
+} // namespace engine::json
