@@ -7,8 +7,8 @@
 namespace engine {
 
 // Something that finishes in a later frame: a web request, a scene load, an asynchronous resource load.
-// Routines wait on it; completion callbacks run once, on the main thread, when it is marked done.
-class AsyncOperation {
+// It is always made with std::make_shared. Routines wait on it; completion callbacks run once, on the main thread, when it is marked done.
+class AsyncOperation : public std::enable_shared_from_this<AsyncOperation> {
 public:
     virtual ~AsyncOperation() = default;
 

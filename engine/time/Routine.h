@@ -25,7 +25,8 @@ struct WaitRequest {
 
 // A routine body: a coroutine that the scheduler steps. Its first step runs inside the call that starts it.
 // Routines are written as member functions returning Routine; they wait with `co_await` on the
-// awaitables below. Keep each co_await operand a plain awaitable value.
+// awaitables below. GCC 12 mishandles co_await operands that own resources (it may destroy such a
+// temporary twice), so the awaiters hold only plain values and pointers; keep operands that way.
 class Routine {
 public:
     struct promise_type {
@@ -169,24 +170,45 @@ struct WaitForEndOfFrame {
     void await_resume() const noexcept {}
 };
 
-// Resumes in the first routine phase in which the condition holds.
+// Resumes in the first routine phase in which the condition holds: a flag, or a const member function
+// of an object that outlives the wait:
+//   co_await WaitUntil(ready);
+//   co_await WaitUntil::Call<&Store::IsInitialised>(this);
 struct WaitUntil {
-    std::function<bool()> condition;
+    bool (*test)(const void*) = nullptr;
+    const void* context = nullptr;
+
+    explicit WaitUntil(const bool& flag)
+        : test([](const void* c) { return *static_cast<const bool*>(c); }), context(&flag) {}
+    template <auto Method, class T> static WaitUntil Call(const T* object) {
+        WaitUntil wait;
+        wait.test = [](const void* c) { return (static_cast<const T*>(c)->*Method)(); };
+        wait.context = object;
+        return wait;
+    }
+
     bool await_ready() const noexcept { return false; }
     template <class P> void await_suspend(std::coroutine_handle<P> h) {
         detail::SetWait(h, WaitRequest::Kind::Until);
-        h.promise().wait.until = condition;
+        h.promise().wait.until = [t = test, c = context] { return t(c); };
     }
     void await_resume() const noexcept {}
+
+private:
+    WaitUntil() = default;
 };
 
 // Resumes in the routine phase of the frame in which the operation completes.
+// It keeps only a plain pointer, so that the awaiter itself is trivially destructible.
 struct WaitFor {
-    std::shared_ptr<AsyncOperation> operation;
+    AsyncOperation* operation;
+    template <class T> WaitFor(const std::shared_ptr<T>& op) : operation(op.get()) {}
     bool await_ready() const noexcept { return false; }
     template <class P> void await_suspend(std::coroutine_handle<P> h) {
         detail::SetWait(h, WaitRequest::Kind::Operation);
-        h.promise().wait.operation = operation;
+        if (operation != nullptr) {
+            h.promise().wait.operation = operation->shared_from_this();
+        }
     }
     void await_resume() const noexcept {}
 };

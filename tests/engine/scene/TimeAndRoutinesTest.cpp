@@ -50,7 +50,7 @@ public:
         Say("outer resumes f" + std::to_string(world().clock().frameCount()));
     }
     engine::Routine WaitsForCondition() {
-        co_await engine::WaitUntil{[this] { return ready; }};
+        co_await engine::WaitUntil(ready);
         Say("condition f" + std::to_string(world().clock().frameCount()));
     }
     engine::Routine EndOfFrame() {
@@ -61,6 +61,13 @@ public:
         co_await engine::NextFrame{};
         throw std::runtime_error("boom");
     }
+    engine::Routine WaitsForALoad() {
+        auto load = world().LoadSceneAsync("Start", true);
+        co_await engine::WaitFor{load};
+        Say(std::string("loaded ") + (load->succeeded() ? "ok" : "failed") + " f" +
+            std::to_string(world().clock().frameCount()));
+    }
+    void OnGUI() override { DrawLabel("frame " + std::to_string(world().clock().frameCount())); }
     engine::Routine SecondsThenSay() {
         co_await engine::WaitForSeconds{1.0f};
         Say("one second");
@@ -160,6 +167,16 @@ const TimingCase kTimingCases[] = {
          f.test().Step();
      },
      {"end of frame f3"}},
+    {"AWaitOnAnAsynchronousLoadResumesInTheFrameItCompletes",
+     [](SceneFixture& f, Runner& r) {
+         f.world().SetAsyncSceneLatency(2);
+         r.StartCoroutine(r.WaitsForALoad());
+         f.test().Step(3);
+         EXPECT_EQ(f.world().labels(), std::vector<std::string>{"frame 4"});
+     },
+     // The loaded scene's probe shows the frame phases around the resumption.
+     {"start:Awake", "start:OnEnable", "start:Start", "start:Update", "loaded ok f3", "start:LateUpdate",
+      "start:Update", "start:LateUpdate"}},
     {"TimeScaleZeroFreezesSecondWaitsAndDelayedCalls",
      [](SceneFixture& f, Runner& r) {
          f.world().clock().SetTimeScale(0.0f);
