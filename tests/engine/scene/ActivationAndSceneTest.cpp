@@ -1,5 +1,7 @@
 #include "SceneFixture.h"
 
+#include <functional>
+
 using engine::GameObject;
 using engine::Ref;
 using probe::Probe;
@@ -18,45 +20,74 @@ public:
     }
 };
 
-class ActivationTest : public SceneFixture {};
+struct ActivationCase {
+    const char* name;
+    std::function<void(SceneFixture&)> act;
+    Strings expected; // the hooks and delayed calls seen after the set-up
+};
 
-TEST_F(ActivationTest, HidingAnAncestorEndsRoutinesButKeepsDelayedCalls) {
-    auto& parent = GameObject::Create("Parent");
-    auto& child = probe::MakeProbe("Child", "child", &parent.transform());
-    auto& waiter = child.AddComponent<Waiter>();
-    auto routine = waiter.StartCoroutine(waiter.Loop());
-    child.GetComponent<Probe>()->Invoke("Ping", 0.5f);
-    test().Step(3);
-    EXPECT_TRUE(routine.IsRunning());
-    const int stepsBeforeHide = waiter.steps;
+class Activation : public SceneFixture, public ::testing::WithParamInterface<ActivationCase> {};
 
-    parent.SetActive(false);
-    EXPECT_FALSE(routine.IsRunning());
-    EXPECT_FALSE(child.activeInHierarchy());
-    EXPECT_TRUE(child.activeSelf());
-    test().StepSeconds(1.0);
-    EXPECT_EQ(waiter.steps, stepsBeforeHide);
-    EXPECT_EQ(probe::Only({"Ping"}), (Strings{"child:Ping"}));
+const ActivationCase kActivationCases[] = {
+    {"HidingAnAncestorEndsRoutinesButKeepsDelayedCalls",
+     [](SceneFixture& f) {
+         auto& parent = GameObject::Create("Parent");
+         auto& child = probe::MakeProbe("Child", "child", &parent.transform());
+         auto& waiter = child.AddComponent<Waiter>();
+         auto routine = waiter.StartCoroutine(waiter.Loop());
+         child.GetComponent<Probe>()->Invoke("Ping", 0.5f);
+         f.test().Step(3);
+         EXPECT_TRUE(routine.IsRunning());
+         const int stepsBeforeHide = waiter.steps;
+         probe::Events().clear();
+
+         parent.SetActive(false);
+         EXPECT_FALSE(routine.IsRunning());
+         EXPECT_FALSE(child.activeInHierarchy());
+         EXPECT_TRUE(child.activeSelf());
+         f.test().StepSeconds(1.0);
+         EXPECT_EQ(waiter.steps, stepsBeforeHide);
+     },
+     {"child:OnDisable", "child:Ping"}},
+    {"StartingARoutineOnAnInactiveHostIsRefusedWithAnErrorLine",
+     [](SceneFixture& f) {
+         auto& obj = GameObject::Create("Obj");
+         auto& waiter = obj.AddComponent<Waiter>();
+         obj.SetActive(false);
+         auto routine = waiter.StartCoroutine(waiter.Loop());
+         EXPECT_FALSE(routine.IsRunning());
+         EXPECT_EQ(waiter.steps, 0);
+         EXPECT_EQ(f.test().ErrorCount(), 1u);
+     },
+     {}},
+    {"DisablingTheHostComponentKeepsItsRoutineRunning",
+     [](SceneFixture& f) {
+         auto& waiter = GameObject::Create("Obj").AddComponent<Waiter>();
+         auto routine = waiter.StartCoroutine(waiter.Loop());
+         waiter.SetEnabled(false);
+         f.test().Step(2);
+         EXPECT_TRUE(routine.IsRunning());
+         EXPECT_EQ(waiter.steps, 3);
+     },
+     {}},
+    {"ShowingAgainRunsOnEnableButNotAwakeOrStartAgain",
+     [](SceneFixture& f) {
+         auto& obj = probe::MakeProbe("Panel", "panel");
+         f.test().Step();
+         probe::Events().clear();
+         obj.SetActive(false);
+         obj.SetActive(true);
+         f.test().Step();
+     },
+     {"panel:OnDisable", "panel:OnEnable"}},
+};
+
+TEST_P(Activation, Matches) {
+    GetParam().act(*this);
+    EXPECT_EQ(probe::Only({"OnDisable", "OnEnable", "Awake", "Start", "Ping"}), GetParam().expected);
 }
 
-TEST_F(ActivationTest, StartingARoutineOnAnInactiveHostIsRefusedWithAnErrorLine) {
-    auto& obj = GameObject::Create("Obj");
-    auto& waiter = obj.AddComponent<Waiter>();
-    obj.SetActive(false);
-    auto routine = waiter.StartCoroutine(waiter.Loop());
-    EXPECT_FALSE(routine.IsRunning());
-    EXPECT_EQ(waiter.steps, 0);
-    EXPECT_EQ(test().ErrorCount(), 1u);
-}
-
-TEST_F(ActivationTest, DisablingTheHostComponentKeepsItsRoutineRunning) {
-    auto& waiter = GameObject::Create("Obj").AddComponent<Waiter>();
-    auto routine = waiter.StartCoroutine(waiter.Loop());
-    waiter.SetEnabled(false);
-    test().Step(2);
-    EXPECT_TRUE(routine.IsRunning());
-    EXPECT_EQ(waiter.steps, 3);
-}
+INSTANTIATE_TEST_SUITE_P(Activation, Activation, ::testing::ValuesIn(kActivationCases), CaseName{});
 
 struct SceneCase {
     const char* name;
@@ -157,8 +188,7 @@ TEST_P(SceneOperations, LeaveTheExpectedScenes) {
     EXPECT_EQ(world().activeScene()->name(), GetParam().activeScene);
 }
 
-INSTANTIATE_TEST_SUITE_P(Scenes, SceneOperations, ::testing::ValuesIn(kSceneCases),
-                         CaseName{});
+INSTANTIATE_TEST_SUITE_P(Scenes, SceneOperations, ::testing::ValuesIn(kSceneCases), CaseName{});
 
 class PersistentTest : public SceneFixture {};
 
