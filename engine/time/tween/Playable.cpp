@@ -38,22 +38,11 @@ void Playable::PlayBackwards() {
     playing_ = true;
 }
 
-void Playable::Restart() {
-    if (killed_) {
-        return;
-    }
-    if (!TargetsAlive()) {
-        Kill();
-        return;
-    }
-    ++jumps_;
-    GoToStart();
-    complete_ = false;
-    backwards_ = false;
-    playing_ = true;
-}
+void Playable::Restart() { JumpToStart(true); }
 
-void Playable::Rewind() {
+void Playable::Rewind() { JumpToStart(false); }
+
+void Playable::JumpToStart(bool play) {
     if (killed_) {
         return;
     }
@@ -65,7 +54,7 @@ void Playable::Rewind() {
     GoToStart();
     complete_ = false;
     backwards_ = false;
-    playing_ = false;
+    playing_ = play;
 }
 
 void Playable::Complete() {

@@ -71,6 +71,8 @@ protected:
     virtual BackStep MoveBackward(double dt) = 0;
     virtual bool AtStart() const = 0;
     // Before the delay; start values applied when they were captured.
+    // Back to the start values and before the delay; playing or paused there.
+    void JumpToStart(bool play);
     virtual void GoToStart() = 0;
     // At the end of the last loop, without inner callbacks.
     virtual void JumpToEnd() = 0;
