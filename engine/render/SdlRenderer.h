@@ -1,0 +1,68 @@
+#pragma once
+
+#include "engine/render/MaskCompositor.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/SdlHandles.h"
+#include "engine/render/SdlTextureCache.h"
+#include "engine/render/TextTextureCache.h"
+
+#include <memory>
+#include <vector>
+
+namespace engine {
+
+// Drawing over an SDL_Renderer; the software and window renderers differ only in their target.
+class SdlRenderer : public Renderer {
+public:
+    ~SdlRenderer() override;
+    SdlRenderer(const SdlRenderer&) = delete;
+    SdlRenderer& operator=(const SdlRenderer&) = delete;
+
+    void BeginFrame(int width, int height, const Color& clear) override;
+    void EndFrame() override;
+    int width() const override { return width_; }
+    int height() const override { return height_; }
+
+    void DrawImage(const ImageDraw& image, const Quad& corners) override;
+    void DrawImage(const ImageDraw& image, const Rect& destination, float degrees,
+                   const Vector2& pivot) override;
+    void FillRect(const Rect& rect, const Color& color) override;
+    void DrawText(const TextDraw& text) override;
+    void DrawTutorialMask(const TutorialMaskDraw& mask) override;
+
+    void PushClip(const Rect& rect) override;
+    void PopClip() override;
+
+    std::vector<Color32> ReadPixels(int x, int y, int width, int height) const override;
+
+protected:
+    SdlRenderer() = default;
+
+    // Makes a frame of width × height the drawing target; called by BeginFrame with sizes of at least 1.
+    virtual void PrepareTarget(int width, int height) = 0;
+    // Shows or keeps the finished frame.
+    virtual void Present() = 0;
+
+    // Draws through renderer from now on (nullptr: through nothing); the copies uploaded to the
+    // previous one are dropped before it is destroyed.
+    void Attach(SdlRendererPtr renderer);
+    SDL_Renderer* sdl() const { return renderer_.get(); }
+
+private:
+    // The uploaded texture and source rectangle for the image; nullptr when there is nothing to draw.
+    SDL_Texture* SourceOf(const ImageDraw& image, SDL_FRect& source, float& textureWidth,
+                          float& textureHeight);
+    void DrawTriangles(const ImageDraw& image, const Quad& corners);
+    bool Clipped() const { return !clips_.empty() && (clips_.back().w <= 0 || clips_.back().h <= 0); }
+    void ApplyClip();
+
+    SdlRendererPtr renderer_;
+    std::unique_ptr<SdlTextureCache> textures_;
+    std::unique_ptr<TextTextureCache> texts_;
+    std::unique_ptr<MaskCompositor> mask_;
+    std::vector<SDL_Rect> clips_;
+    int width_ = 0;
+    int height_ = 0;
+};
+
+} // namespace engine
