@@ -1,6 +1,8 @@
 #include "engine/runtime/Runtime.h"
 
+#include "engine/audio/AudioComponents.h"
 #include "engine/core/Debug.h"
+#include "engine/physics/PhysicsComponents.h"
 #include "engine/io/prefs/PlayerPrefs.h"
 #include "engine/math/Random.h"
 
@@ -31,11 +33,18 @@ Runtime::Runtime(RuntimeOptions options) : options_(std::move(options)) {
             LanguageOfLocale(lang != nullptr ? lang : (locale != nullptr ? locale : ""));
     }
 
+    RegisterPhysicsComponents();
+    RegisterAudioComponents();
+    audio_ = std::make_unique<AudioSystem>(options_.audioOutput ? MixerDevice::Driver::Default
+                                                                : MixerDevice::Driver::Dummy);
+
     WorldConfig config;
     config.realTime = options_.realTime;
     config.resourceRoot = options_.resourceRoot;
     config.buildScenes = options_.buildScenes;
     world_ = std::make_unique<World>(std::move(config));
+    input_.Install(*world_);
+    physics2D_ = Physics2DWorld::Install(*world_);
     world_->AddPhaseHook(FramePhase::Completions, [this] { web_.Poll(); });
     world_->AddPhaseHook(FramePhase::Tweens, [this] { tweens_.Update(world_->clock().deltaTime()); });
     world_->AddPhaseHook(FramePhase::Commit, [this] { prefs_->EndOfFrame(); });
@@ -48,6 +57,8 @@ Runtime::Runtime(RuntimeOptions options) : options_(std::move(options)) {
 
 Runtime::~Runtime() {
     world_.reset();
+    physics2D_.reset();
+    audio_.reset();
     prefs_->Save();
     current = previous_;
     WallClock::Bind(previous_ != nullptr ? &previous_->wallClock() : nullptr);

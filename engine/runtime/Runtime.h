@@ -1,9 +1,12 @@
 #pragma once
 
+#include "engine/audio/AudioSystem.h"
+#include "engine/input/InputSystem.h"
 #include "engine/io/files/DataFolders.h"
 #include "engine/io/prefs/Preferences.h"
 #include "engine/io/web/WebRequests.h"
 #include "engine/math/RandomSource.h"
+#include "engine/physics/Physics2DWorld.h"
 #include "engine/runtime/ApplicationSettings.h"
 #include "engine/scene/World.h"
 #include "engine/time/WallClock.h"
@@ -28,6 +31,8 @@ struct RuntimeOptions {
     std::shared_ptr<WallClock> wallClock = std::make_shared<SystemWallClock>();
     ApplicationSettings application;
     std::filesystem::path caFile;
+    // The system's sound output; off plays into SDL's dummy driver (headless and tests).
+    bool audioOutput = false;
 };
 
 // One running game: the world and every engine service, wired into the frame and bound to the static
@@ -46,6 +51,9 @@ public:
     Preferences& prefs() { return *prefs_; }
     TweenManager& tweens() { return tweens_; }
     WebRequests& web() { return web_; }
+    InputSystem& input() { return input_; }
+    AudioSystem& audio() { return *audio_; }
+    Physics2DWorld& physics2D() { return *physics2D_; }
     RandomSource& random() { return *random_; }
     WallClock& wallClock() { return *options_.wallClock; }
     ApplicationSettings& application() { return options_.application; }
@@ -64,6 +72,9 @@ private:
     std::unique_ptr<Preferences> prefs_;
     TweenManager tweens_;
     WebRequests web_;
+    InputSystem input_;
+    std::unique_ptr<AudioSystem> audio_;
+    std::shared_ptr<Physics2DWorld> physics2D_;
     std::shared_ptr<RandomSource> random_;
     std::shared_ptr<RandomSource> previousRandom_;
     std::unique_ptr<World> world_;
