@@ -1,0 +1,95 @@
+#include "server/AccountHandlers.h"
+
+#include "server/LoginView.h"
+#include "server/Players.h"
+#include "server/ReplyCode.h"
+#include "server/ReplyRecords.h"
+#include "server/RequestRecords.h"
+#include "server/Sessions.h"
+#include "server/SignCycle.h"
+
+#include <fmt/format.h>
+
+#include <vector>
+
+namespace zereziv::server {
+
+namespace {
+
+constexpr std::string_view kPlatform = "android";
+constexpr std::string_view kChannel = "Foreign_Google_Android";
+
+} // namespace
+
+Envelope AccountHandlers::Login(Call& call) {
+    auto request = call.Read<request::Login>();
+    if (!request) {
+        return call.Refuse(ReplyCode::Malformed, call.readError);
+    }
+    auto& state = call.state;
+    std::int32_t pid = request->pid;
+    if (pid > 0 && Players::Exists(state.db, pid)) {
+        call.pid = pid;
+        call.Note("login", fmt::format("pid {}", pid));
+    } else {
+        // A chosen country is kept by later logins; only a new account takes the device's.
+        std::string_view country = state.content.IsCountry(request->country)
+                                       ? std::string_view(request->country)
+                                       : std::string_view("Unknown");
+        pid = Players::Create(state.db, state.config, country, call.now, call.Today());
+        call.pid = pid;
+        call.Note("login", fmt::format("new player {} for pid {}", pid, request->pid));
+    }
+    if (request->platform != kPlatform || request->channel != kChannel) {
+        call.Note("login_platform",
+                  fmt::format("platform \"{}\", channel \"{}\"", request->platform, request->channel));
+    }
+    Players::RollOverDay(state.db, state.config, pid, call.Today());
+    call.issuedToken = state.tokens.Issue(state.db, pid, call.now);
+    return Envelope::Ok(LoginView::Build(call, pid, call.issuedToken));
+}
+
+Envelope AccountHandlers::Relogin(Call& call) {
+    auto request = call.Read<request::Relogin>();
+    if (!request) {
+        return call.Refuse(ReplyCode::Malformed, call.readError);
+    }
+    auto token = Sessions::Relogin(call, request->pid);
+    if (!token) {
+        return Envelope::Code(ReplyCode::CannotRenew);
+    }
+    call.pid = request->pid;
+    call.issuedToken = *token;
+    return Envelope::Ok(reply::ReloginData{std::move(*token)});
+}
+
+Envelope AccountHandlers::Logout(Call& call) {
+    if (!call.Read<request::Empty>()) {
+        return call.Refuse(ReplyCode::Malformed, call.readError);
+    }
+    call.state.tokens.Revoke(call.state.db, call.tokenHash);
+    return Envelope::Done();
+}
+
+Envelope AccountHandlers::Heart(Call& call) {
+    if (!call.body.empty()) {
+        return call.Refuse(ReplyCode::Malformed, "the heartbeat body must be empty");
+    }
+    auto player = Players::Load(call.state.db, call.pid);
+    bool signable = player && !SignCycle::SignedToday(player->signLast, call.Today());
+    // Mail, tasks and timed orders are not kept by this server yet, so their markers stay off.
+    std::vector<reply::HeartEntry> markers{{1, false}, {2, signable}, {3, false}, {4, false}};
+    return Envelope::Ok(markers);
+}
+
+Envelope AccountHandlers::Guide(Call& call) {
+    if (!call.Read<request::Empty>()) {
+        return call.Refuse(ReplyCode::Malformed, call.readError);
+    }
+    auto update = call.state.db.Prepare("UPDATE players SET guide = 1 WHERE pid = ?");
+    update.Bind(1, call.pid);
+    update.Run();
+    return Envelope::Done();
+}
+
+} // namespace zereziv::server

@@ -1,0 +1,251 @@
+#include "server/Server.h"
+
+#include "server/Dispatcher.h"
+#include "server/LoopbackHost.h"
+#include "server/Router.h"
+#include "server/ServerState.h"
+#include "server/StartupError.h"
+#include "server/TestControl.h"
+
+#include <httplib.h>
+
+#include <fmt/format.h>
+
+#include <chrono>
+#include <optional>
+#include <string>
+
+namespace zereziv::server {
+
+namespace {
+
+constexpr std::string_view kGamePrefix = "/game";
+constexpr const char* kJson = "application/json;charset=UTF-8";
+
+std::optional<std::string_view> Header(const httplib::Request& request, const char* name) {
+    auto found = request.headers.find(name);
+    if (found == request.headers.end()) {
+        return std::nullopt;
+    }
+    return std::string_view(found->second);
+}
+
+// Request targets are attacker's text: keep log lines on one line and short.
+std::string Printable(std::string_view text) {
+    constexpr std::size_t kMaxShown = 200;
+    std::string shown;
+    for (char c : text.substr(0, kMaxShown)) {
+        auto byte = static_cast<unsigned char>(c);
+        shown += byte < 0x20 || byte == 0x7F ? '?' : c;
+    }
+    if (text.size() > kMaxShown) {
+        shown += "...";
+    }
+    return shown;
+}
+
+bool StartsWith(std::string_view text, std::string_view prefix) {
+    return text.substr(0, prefix.size()) == prefix;
+}
+
+bool IsGamePath(std::string_view path) {
+    return StartsWith(path, "/game/");
+}
+
+} // namespace
+
+Server::Server(Config config, Content content, Db db, Clock& clock, Rng& rng)
+    : state_(
+          std::make_unique<ServerState>(std::move(config), std::move(content), std::move(db), clock, rng)) {
+    state_->db.Transact([&] { state_->tokens.DeleteSpent(state_->db, 0, state_->clock.Now()); });
+}
+
+Server::~Server() {
+    Stop();
+}
+
+void Server::EnableTestControl(std::string_view key, ManualClock& clock) {
+    control_ = std::make_unique<TestControl>(key, clock, state_->journal);
+}
+
+Journal& Server::journal() {
+    return state_->journal;
+}
+
+RequestLog& Server::log() {
+    return state_->log;
+}
+
+std::string Server::CheckDatabase() {
+    return state_->db.Transact([&] { return state_->db.Check(); });
+}
+
+int Server::Start(const std::string& host, int port) {
+    if (!LoopbackHost::Is(host)) {
+        throw StartupError(fmt::format("refusing to listen on {}: only a loopback address is allowed", host));
+    }
+    if (http_) {
+        throw StartupError("the server is started already");
+    }
+    http_ = std::make_unique<httplib::Server>();
+    http_->set_payload_max_length(kMaxBody);
+    http_->set_read_timeout(10);
+    http_->set_keep_alive_max_count(1000);
+
+    auto game = [this](const httplib::Request& request, httplib::Response& response) {
+        HandleGame(request, response);
+    };
+    auto control = [this](const httplib::Request& request, httplib::Response& response) {
+        HandleControl(request, response);
+    };
+    auto notAllowed = [this](const httplib::Request& request, httplib::Response& response) {
+        response.set_header("Allow", "POST");
+        AnswerPlain(request, response, 405, "method not allowed");
+    };
+    auto notFound = [this](const httplib::Request& request, httplib::Response& response) {
+        AnswerPlain(request, response, 404, "not found");
+    };
+    http_->Post("/game/.*", game);
+    http_->Post("/__test/.*", control);
+    http_->Post(".*", notFound);
+    http_->Get("/game/.*", notAllowed).Get(".*", notFound);
+    http_->Put("/game/.*", notAllowed).Put(".*", notFound);
+    http_->Patch("/game/.*", notAllowed).Patch(".*", notFound);
+    http_->Delete("/game/.*", notAllowed).Delete(".*", notFound);
+    http_->Options("/game/.*", notAllowed).Options(".*", notFound);
+    // Methods without a handler table (CONNECT, TRACE, ...): answered before their body is read, so the
+    // connection is closed after the answer.
+    http_->set_pre_routing_handler([this](const httplib::Request& request, httplib::Response& response) {
+        static constexpr std::string_view kRouted[] = {"POST",  "GET",    "HEAD",   "PUT",
+                                                       "PATCH", "DELETE", "OPTIONS"};
+        for (auto method : kRouted) {
+            if (request.method == method) {
+                return httplib::Server::HandlerResponse::Unhandled;
+            }
+        }
+        response.set_header("Connection", "close");
+        bool gamePath = IsGamePath(request.path);
+        if (gamePath) {
+            response.set_header("Allow", "POST");
+        }
+        AnswerPlain(request, response, gamePath ? 405 : 404, gamePath ? "method not allowed" : "not found");
+        return httplib::Server::HandlerResponse::Handled;
+    });
+    // Answers that httplib made itself (413 for a large body, 400 for a broken request) reach no handler:
+    // log them here. Every answer of a handler carries Cache-Control already.
+    http_->set_post_routing_handler([this](const httplib::Request& request, httplib::Response& response) {
+        if (response.has_header("Cache-Control")) {
+            return;
+        }
+        response.set_header("Cache-Control", "no-store");
+        RequestLog::Request line;
+        line.time = state_->clock.Now();
+        line.method = Printable(request.method);
+        line.path = Printable(request.path);
+        line.status = response.status;
+        line.tokenTag = RequestLog::TokenTag(Header(request, "token").value_or(""));
+        state_->log.Add(line);
+    });
+
+    int bound = port == 0 ? http_->bind_to_any_port(host) : (http_->bind_to_port(host, port) ? port : -1);
+    if (bound <= 0) {
+        http_.reset();
+        throw StartupError(fmt::format("cannot listen on {} port {}", host, port));
+    }
+    listenerDone_ = false;
+    listener_ = std::thread([this] {
+        http_->listen_after_bind();
+        listenerDone_ = true;
+    });
+    // The socket queues connections already; waiting for the accept loop makes Stop safe right away.
+    while (!http_->is_running() && !listenerDone_) {
+        std::this_thread::yield();
+    }
+    if (!http_->is_running()) {
+        listener_.join();
+        http_.reset();
+        throw StartupError(fmt::format("cannot listen on {} port {}", host, bound));
+    }
+    // The game logs the digests of the same files, so a mismatch of client and server content shows.
+    for (const auto& file : state_->content.Files()) {
+        state_->log.Note(fmt::format("content \"{}\" {} sha256 {}", file.table, file.file, file.sha256));
+    }
+    state_->log.Note(fmt::format("listening on http://{}:{}/game/", host, bound));
+    return bound;
+}
+
+void Server::Stop() {
+    if (!http_) {
+        return;
+    }
+    http_->stop();
+    if (listener_.joinable()) {
+        listener_.join();
+    }
+    http_.reset();
+}
+
+void Server::HandleGame(const httplib::Request& request, httplib::Response& response) {
+    auto started = std::chrono::steady_clock::now();
+    std::string path = Router::Normalise(std::string_view(request.path).substr(kGamePrefix.size()));
+    const Route* route = Router::Find(path);
+    if (route == nullptr) {
+        AnswerPlain(request, response, 404, "not found");
+        return;
+    }
+    auto outcome =
+        Dispatcher::Dispatch(*state_, *route, Header(request, "token"), Header(request, "pid"), request.body);
+    response.status = 200;
+    response.set_header("Cache-Control", "no-store");
+    response.set_content(outcome.envelope.Text(), kJson);
+
+    RequestLog::Request line;
+    line.time = state_->clock.Now();
+    line.method = "POST";
+    line.path = path;
+    line.pid = outcome.pid;
+    line.code = outcome.envelope.code();
+    line.status = 200;
+    line.duration =
+        std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - started);
+    line.tokenTag = outcome.tokenTag;
+    state_->log.Add(line);
+}
+
+void Server::HandleControl(const httplib::Request& request, httplib::Response& response) {
+    if (!control_) {
+        AnswerPlain(request, response, 404, "not found");
+        return;
+    }
+    auto answer = control_->Handle(request.path, Header(request, "X-Test-Key"), request.body);
+    if (answer.status != 200) {
+        AnswerPlain(request, response, answer.status, answer.status == 404 ? "not found" : answer.body);
+        return;
+    }
+    response.status = 200;
+    response.set_header("Cache-Control", "no-store");
+    response.set_content(answer.body, kJson);
+    RequestLog::Request line;
+    line.time = state_->clock.Now();
+    line.method = "POST";
+    line.path = Printable(request.path);
+    line.status = 200;
+    line.tokenTag = RequestLog::TokenTag("");
+    state_->log.Add(line);
+}
+
+void Server::AnswerPlain(const httplib::Request& request, httplib::Response& response, int status,
+                         std::string_view text) {
+    response.status = status;
+    response.set_header("Cache-Control", "no-store");
+    response.set_content(std::string(text), "text/plain");
+    RequestLog::Request line;
+    line.time = state_->clock.Now();
+    line.method = Printable(request.method);
+    line.path = Printable(request.path);
+    line.status = status;
+    line.tokenTag = RequestLog::TokenTag(Header(request, "token").value_or(""));
+    state_->log.Add(line);
+}
+
+} // namespace zereziv::server

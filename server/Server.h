@@ -1,0 +1,74 @@
+#pragma once
+
+#include "server/Clock.h"
+#include "server/Config.h"
+#include "server/Content.h"
+#include "server/Db.h"
+#include "server/Journal.h"
+#include "server/ManualClock.h"
+#include "server/RequestLog.h"
+#include "server/Rng.h"
+
+#include <atomic>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <thread>
+
+namespace httplib {
+class Server;
+struct Request;
+struct Response;
+} // namespace httplib
+
+namespace zereziv::server {
+
+struct ServerState;
+class TestControl;
+
+// The local game server: one HTTP listener on loopback answering the game's requests under "/game/".
+// It keeps no global state; everything lives in this object and in its database.
+//
+//   Server server(config, Content::Load(folder), Db::Open(":memory:"), clock, rng);
+//   int port = server.Start("127.0.0.1", 0);   // the game's base address is http://127.0.0.1:<port>/game/
+//   ...
+//   server.Stop();
+class Server {
+public:
+    // Requests larger than this are answered 413 unread.
+    static constexpr std::size_t kMaxBody = 1024 * 1024;
+
+    Server(Config config, Content content, Db db, Clock& clock, Rng& rng);
+    ~Server();
+    Server(const Server&) = delete;
+    Server& operator=(const Server&) = delete;
+
+    // Serves "/__test/*" to requests carrying the key; clock must be the clock the server was made with.
+    // Call before Start.
+    void EnableTestControl(std::string_view key, ManualClock& clock);
+
+    // Listens on host (loopback only, else StartupError) and port (0: any free port); returns the port
+    // once connections are accepted.
+    int Start(const std::string& host, int port);
+    // Stops listening and waits for the requests in progress. Also done by the destructor.
+    void Stop();
+
+    Journal& journal();
+    RequestLog& log();
+    // The database's integrity and foreign-key checks; "ok" when both pass.
+    std::string CheckDatabase();
+
+private:
+    void HandleGame(const httplib::Request& request, httplib::Response& response);
+    void HandleControl(const httplib::Request& request, httplib::Response& response);
+    void AnswerPlain(const httplib::Request& request, httplib::Response& response, int status,
+                     std::string_view text);
+
+    std::unique_ptr<ServerState> state_;
+    std::unique_ptr<TestControl> control_;
+    std::unique_ptr<httplib::Server> http_;
+    std::thread listener_;
+    std::atomic<bool> listenerDone_{false};
+};
+
+} // namespace zereziv::server
