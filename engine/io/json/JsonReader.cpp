@@ -17,7 +17,7 @@ constexpr int kMaxDepth = 512;
 bool ReadSigned(const ordered_json& node, std::int64_t min, std::int64_t max, std::int64_t& out) {
     if (node.is_number_unsigned()) {
         auto number = node.get<std::uint64_t>();
-        if (number > static_cast<std::uint64_t>(max)) {
+        if (number > static_cast<std::uint64_t>(max) || static_cast<std::int64_t>(number) < min) {
             return false;
         }
         out = static_cast<std::int64_t>(number);
