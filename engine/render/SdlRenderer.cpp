@@ -121,7 +121,8 @@ void SdlRenderer::DrawImage(const ImageDraw& image, const Quad& corners) {
     }
     const bool rectangle = std::fabs(Vector2::Dot(across, down)) <= 1e-4f * width * height &&
                            (bottomRight - (topRight + down)).magnitude() <= 1e-3f * (width + height);
-    if (!rectangle) {
+    // A solid colour is untextured geometry: a copy of a 1 x 1 texture cut by a clip edge rounds to nothing.
+    if (!rectangle || image.texture == nullptr) {
         DrawTriangles(image, corners);
         return;
     }
@@ -139,6 +140,17 @@ void SdlRenderer::DrawImage(const ImageDraw& image, const Quad& corners) {
 // SDL's software geometry takes a four-vertex rectangle for a plain copy and loses a turn of its
 // texture coordinates, so each triangle goes on its own.
 void SdlRenderer::DrawTriangles(const ImageDraw& image, const Quad& corners) {
+    if (image.texture == nullptr) {
+        const Color32 fill(image.color);
+        const SDL_Color color{fill.r, fill.g, fill.b, fill.a};
+        const auto vertex = [&](std::size_t i) { return SDL_Vertex{{corners[i].x, corners[i].y}, color, {0.0f, 0.0f}}; };
+        const SDL_Vertex first[3] = {vertex(0), vertex(1), vertex(2)};
+        const SDL_Vertex second[3] = {vertex(0), vertex(2), vertex(3)};
+        SDL_SetRenderDrawBlendMode(sdl(), SDL_BLENDMODE_BLEND);
+        SDL_RenderGeometry(sdl(), nullptr, first, 3, nullptr, 0);
+        SDL_RenderGeometry(sdl(), nullptr, second, 3, nullptr, 0);
+        return;
+    }
     SDL_FRect source;
     float textureWidth = 0.0f;
     float textureHeight = 0.0f;
@@ -170,6 +182,18 @@ void SdlRenderer::DrawTriangles(const ImageDraw& image, const Quad& corners) {
 void SdlRenderer::DrawImage(const ImageDraw& image, const Rect& destination, float degrees,
                             const Vector2& pivot) {
     if (Clipped()) {
+        return;
+    }
+    if (image.texture == nullptr) {
+        // Solid colours go through geometry (see the corner form); turn the corners clockwise about the pivot.
+        const float radians = degrees * std::numbers::pi_v<float> / 180.0f;
+        const float c = std::cos(radians);
+        const float s = std::sin(radians);
+        const auto turn = [&](float x, float y) {
+            return Vector2(pivot.x + (x - pivot.x) * c - (y - pivot.y) * s, pivot.y + (x - pivot.x) * s + (y - pivot.y) * c);
+        };
+        DrawTriangles(image, Quad{turn(destination.xMin(), destination.yMax()), turn(destination.xMin(), destination.yMin()),
+                                  turn(destination.xMax(), destination.yMin()), turn(destination.xMax(), destination.yMax())});
         return;
     }
     SDL_FRect source;

@@ -21,6 +21,8 @@ struct ApplicationSettings {
     int screenWidth = 1080;
     int screenHeight = 1920;
     float dpi = 420.0f;
+    // The game server's base address given on the command line; empty takes the game's default.
+    std::string serverUrl;
 };
 
 // The engine language name of a POSIX locale such as "zh_CN.UTF-8" ("ChineseSimplified"); "English" when unknown.

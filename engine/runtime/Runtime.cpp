@@ -3,6 +3,8 @@
 #include "engine/audio/AudioComponents.h"
 #include "engine/core/Debug.h"
 #include "engine/physics/PhysicsComponents.h"
+#include "engine/ui/ScreenSize.h"
+#include "engine/ui/UiComponents.h"
 #include "engine/io/prefs/PlayerPrefs.h"
 #include "engine/math/Random.h"
 
@@ -35,6 +37,9 @@ Runtime::Runtime(RuntimeOptions options) : options_(std::move(options)) {
 
     RegisterPhysicsComponents();
     RegisterAudioComponents();
+    RegisterUiComponents();
+    SceneRenderer::BindUiAssets();
+    ScreenSize::Set(options_.application.screenWidth, options_.application.screenHeight);
     audio_ = std::make_unique<AudioSystem>(options_.audioOutput ? MixerDevice::Driver::Default
                                                                 : MixerDevice::Driver::Dummy);
 
@@ -44,6 +49,8 @@ Runtime::Runtime(RuntimeOptions options) : options_(std::move(options)) {
     config.buildScenes = options_.buildScenes;
     world_ = std::make_unique<World>(std::move(config));
     input_.Install(*world_);
+    ui_ = std::make_unique<UiRuntime>(*world_);
+
     physics2D_ = Physics2DWorld::Install(*world_);
     world_->AddPhaseHook(FramePhase::Completions, [this] { web_.Poll(); });
     world_->AddPhaseHook(FramePhase::Tweens, [this] { tweens_.Update(world_->clock().deltaTime()); });
@@ -57,6 +64,9 @@ Runtime::Runtime(RuntimeOptions options) : options_(std::move(options)) {
 
 Runtime::~Runtime() {
     world_.reset();
+    sceneRenderer_.reset();
+    fonts_.reset();
+    ui_.reset();
     physics2D_.reset();
     audio_.reset();
     prefs_->Save();
@@ -77,6 +87,23 @@ void Runtime::Boot() {
         return;
     }
     world_->LoadScene(options_.buildScenes.front());
+}
+
+FontLibrary& Runtime::fonts() {
+    // Read at the first use: only drawing needs fonts.
+    if (!fonts_) {
+        const auto file = options_.fontMap.empty() ? options_.resourceRoot / "Settings" / "fonts.json" : options_.fontMap;
+        auto map = FontMap::Load(file);
+        fonts_ = std::make_unique<FontLibrary>(world_->resources(), map ? std::move(*map) : FontMap{});
+    }
+    return *fonts_;
+}
+
+void Runtime::Render(Renderer& renderer) {
+    if (!sceneRenderer_) {
+        sceneRenderer_ = std::make_unique<SceneRenderer>(fonts());
+    }
+    sceneRenderer_->Draw(*world_, renderer);
 }
 
 void Runtime::OpenURL(const std::string& url) {

@@ -1,6 +1,10 @@
 #pragma once
 
 #include "engine/audio/AudioSystem.h"
+#include "engine/draw/SceneRenderer.h"
+#include "engine/render/FontLibrary.h"
+#include "engine/render/Renderer.h"
+#include "engine/ui/UiRuntime.h"
 #include "engine/input/InputSystem.h"
 #include "engine/io/files/DataFolders.h"
 #include "engine/io/prefs/Preferences.h"
@@ -30,6 +34,8 @@ struct RuntimeOptions {
     std::shared_ptr<RealTimeSource> realTime = std::make_shared<SystemRealTime>();
     std::shared_ptr<WallClock> wallClock = std::make_shared<SystemWallClock>();
     ApplicationSettings application;
+    // The font map (names to font files); empty takes Settings/fonts.json under the resource root.
+    std::filesystem::path fontMap;
     std::filesystem::path caFile;
     // The system's sound output; off plays into SDL's dummy driver (headless and tests).
     bool audioOutput = false;
@@ -54,6 +60,11 @@ public:
     InputSystem& input() { return input_; }
     AudioSystem& audio() { return *audio_; }
     Physics2DWorld& physics2D() { return *physics2D_; }
+    UiRuntime& ui() { return *ui_; }
+    FontLibrary& fonts();
+
+    // Draws the frame the cameras and canvases show into the renderer (a window's, or an offscreen one).
+    void Render(Renderer& renderer);
     RandomSource& random() { return *random_; }
     WallClock& wallClock() { return *options_.wallClock; }
     ApplicationSettings& application() { return options_.application; }
@@ -75,6 +86,9 @@ private:
     InputSystem input_;
     std::unique_ptr<AudioSystem> audio_;
     std::shared_ptr<Physics2DWorld> physics2D_;
+    std::unique_ptr<UiRuntime> ui_;
+    std::unique_ptr<FontLibrary> fonts_;
+    std::unique_ptr<SceneRenderer> sceneRenderer_;
     std::shared_ptr<RandomSource> random_;
     std::shared_ptr<RandomSource> previousRandom_;
     std::unique_ptr<World> world_;

@@ -70,20 +70,19 @@ public:
         WriteWav(root_ / "Audio" / "click.wav", 22050, 1, 16, 6615);
         WriteWav(root_ / "Audio" / "coin.wav", 8000, 1, 8, 4000);
         std::filesystem::create_directories(root_ / "Prefabs");
-        audio_ = std::make_unique<engine::AudioSystem>(engine::MixerDevice::Driver::Dummy);
         engine::testing::TestWorldOptions options;
         options.resourceRoot = root_;
         test_ = std::make_unique<engine::testing::TestWorld>(options);
     }
     void TearDown() override {
         test_.reset();
-        audio_.reset();
         std::error_code ec;
         std::filesystem::remove_all(root_, ec);
     }
 
     engine::testing::TestWorld& test() { return *test_; }
-    engine::AudioSystem& audio() { return *audio_; }
+    // The runtime's audio system, on SDL's dummy driver.
+    engine::AudioSystem& audio() { return test_->runtime().audio(); }
     const std::filesystem::path& root() const { return root_; }
     std::shared_ptr<engine::AudioClip> Clip(const std::string& path) {
         return test_->world().resources().Load<engine::AudioClip>(path);
@@ -101,7 +100,6 @@ public:
 
 private:
     std::filesystem::path root_;
-    std::unique_ptr<engine::AudioSystem> audio_;
     std::unique_ptr<engine::testing::TestWorld> test_;
 };
 

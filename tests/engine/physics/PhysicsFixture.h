@@ -38,18 +38,17 @@ public:
     }
     void TearDown() override { test_.reset(); }
 
-    // A fresh world stepping frames of this length, with 2D physics installed.
+    // A fresh world stepping frames of this length; its runtime brings the 2D physics.
     void MakeWorld(float frameSeconds) {
         test_.reset();
         engine::testing::TestWorldOptions options;
         options.resourceRoot = ZZ_TEST_DATA_DIR;
         options.frameSeconds = frameSeconds;
         test_ = std::make_unique<engine::testing::TestWorld>(options);
-        physics_ = engine::Physics2DWorld::Install(test_->world());
     }
 
     engine::testing::TestWorld& test() { return *test_; }
-    engine::Physics2DWorld& physics() { return *physics_; }
+    engine::Physics2DWorld& physics() { return test_->runtime().physics2D(); }
 
     // A box with a 2D collider and a contact probe; dynamic ones get a body.
     engine::GameObject& Box(const std::string& name, engine::Vector2 position, engine::Vector2 size,
@@ -70,7 +69,6 @@ public:
 
 private:
     std::unique_ptr<engine::testing::TestWorld> test_;
-    std::shared_ptr<engine::Physics2DWorld> physics_;
 };
 
 inline ContactProbe& ProbeOf(engine::GameObject& obj) {

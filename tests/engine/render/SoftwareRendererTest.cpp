@@ -258,6 +258,32 @@ TEST_F(SoftwareRendering, FilledRectanglesBlendAndClipsNest) {
     }
 }
 
+TEST_F(SoftwareRendering, ImagesCrossingAClipEdgeShowTheirInsidePart) {
+    // Each image crosses one edge of the clip (8, 8)-(24, 24); only the part inside may show, flipped or not.
+    auto texture = Quadrants();
+    renderer_.BeginFrame(32, 32, Color::white());
+    renderer_.PushClip(Rect(8, 8, 16, 16));
+    ImageDraw image;
+    image.texture = texture.get();
+    renderer_.DrawImage(image, CornersOf(Rect(-8, 8, 24, 8))); // over the left edge
+    image.flipX = true;
+    renderer_.DrawImage(image, CornersOf(Rect(16, 16, 24, 8))); // over the right edge, mirrored
+    ImageDraw solid;
+    solid.color = Color::blue();
+    renderer_.DrawImage(solid, CornersOf(Rect(4, 20, 8, 8))); // a solid colour over the bottom-left corner
+    renderer_.PopClip();
+    renderer_.EndFrame();
+    // The images' top rows are the texture's red and green half (1.5 pixels a texel across, 2 texels a pixel down).
+    EXPECT_TRUE(Near(PixelAt(renderer_, 12, 9), kGreen)) << "inside the clip, left image";
+    EXPECT_TRUE(Near(PixelAt(renderer_, 4, 9), kWhite)) << "outside the clip, left image";
+    EXPECT_TRUE(Near(PixelAt(renderer_, 20, 17), kGreen)) << "inside the clip, right image";
+    EXPECT_TRUE(Near(PixelAt(renderer_, 28, 17), kWhite)) << "outside the clip, right image";
+    EXPECT_TRUE(Near(PixelAt(renderer_, 10, 22), kBlue)) << "inside the clip, solid";
+    EXPECT_TRUE(Near(PixelAt(renderer_, 6, 22), kWhite)) << "outside the clip, solid";
+    // Mirrored, the right image's left end shows the texture's right end.
+    EXPECT_TRUE(Near(PixelAt(renderer_, 17, 18), texture->GetPixel32(15, 4))) << "mirrored source";
+}
+
 TEST_F(SoftwareRendering, PixelsReadIntoTexturesInTheirFormat) {
     SoftwareRenderer target(64, 32);
     target.BeginFrame(64, 32, Color(0, 0, 0, 0));

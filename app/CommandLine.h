@@ -1,0 +1,36 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace zereziv {
+
+// What the player or a test asked for on the command line.
+struct GameOptions {
+    bool headless = false;
+    std::string dataDir;
+    std::string server;
+    std::string caFile;
+    std::uint32_t seed = 0;
+    bool seedGiven = false;
+    // Stop after this many frames; 0 runs until the game quits.
+    std::int64_t frames = 0;
+    std::string screenshot;
+    std::string script;
+    float scale = 0.4f;
+    std::string resources;
+};
+
+struct CommandLineResult {
+    std::optional<GameOptions> options;
+    // Set when the line could not be read, or help was asked for.
+    std::string message;
+    bool ok = false;
+};
+
+CommandLineResult ParseCommandLine(const std::vector<std::string>& args);
+const char* Usage();
+
+} // namespace zereziv

@@ -1,0 +1,186 @@
+#include "app/GameApp.h"
+
+#include "app/ScriptPlayer.h"
+#include "device/DeviceServices.h"
+#include "engine/core/Debug.h"
+#include "engine/host/WindowHost.h"
+#include "engine/io/files/File.h"
+#include "engine/render/SoftwareRenderer.h"
+#include "engine/render/Texture.h"
+#include "engine/runtime/Runtime.h"
+
+#include <nlohmann/json.hpp>
+
+#include <SDL.h>
+
+#include <random>
+
+namespace zereziv {
+namespace {
+
+constexpr double FrameSeconds = 1.0 / 60.0;
+
+// Scenes by build index, from Settings/build.json: {"scenes": ["Boot", "Menu", ...]}.
+std::vector<std::string> BuildScenes(const std::filesystem::path& root) {
+    auto text = engine::File::ReadAllText((root / "Settings" / "build.json").string());
+    if (!text) {
+        return {};
+    }
+    auto document = nlohmann::json::parse(*text, nullptr, false);
+    std::vector<std::string> scenes;
+    if (document.is_object() && document["scenes"].is_array()) {
+        for (const auto& scene : document["scenes"]) {
+            if (scene.is_string()) {
+                scenes.push_back(scene.get<std::string>());
+            }
+        }
+    }
+    if (scenes.empty()) {
+        engine::Debug::LogError((root / "Settings" / "build.json").string() + ": expected {\"scenes\": [names]}");
+    }
+    return scenes;
+}
+
+} // namespace
+
+std::filesystem::path ResourceRootFor(const GameOptions& options) {
+    if (!options.resources.empty()) {
+        return options.resources;
+    }
+    return ZZ_RESOURCE_DIR;
+}
+
+GameApp::GameApp(GameOptions options) : options_(std::move(options)), resourceRoot_(ResourceRootFor(options_)) {
+    engine::RuntimeOptions runtime;
+    runtime.resourceRoot = resourceRoot_;
+    runtime.buildScenes = BuildScenes(resourceRoot_);
+    runtime.dataDir = options_.dataDir;
+    runtime.seed = options_.seedGiven ? options_.seed : std::random_device{}();
+    runtime.caFile = options_.caFile;
+    runtime.audioOutput = !options_.headless;
+    runtime.application.serverUrl = options_.server;
+    if (options_.headless) {
+        // Headless frames are paced by the frame count, not the wall: every run of N frames is the same.
+        manualTime_ = std::make_shared<engine::ManualRealTime>();
+        runtime.realTime = manualTime_;
+    }
+    runtime_ = std::make_unique<engine::Runtime>(std::move(runtime));
+
+    engine::device::DeviceSettings device;
+    device.realTime = [this] { return runtime_->world().clock().realtimeSinceStartup(); };
+    device.wallClock = [this] { return runtime_->wallClock().UnixSeconds(); };
+    device.messages = [this](const std::string& object, const std::string& method, const std::string& text) {
+        runtime_->world().PostMessage(object, method, text);
+    };
+    device.twoTextMessages = [this](const std::string& object, const std::string& method, const std::string& first,
+                                    const std::string& second) {
+        runtime_->world().PostMessage(object, method, first, second);
+    };
+    device.useDesktopOpener = !options_.headless;
+    devices_ = std::make_unique<engine::device::DeviceServices>(std::move(device));
+    runtime_->world().AddPhaseHook(engine::FramePhase::Input, [this] { devices_->Deliver(); });
+    runtime_->SetUrlOpener([this](const std::string& url) { devices_->browser().OpenUrl(url); });
+
+    const auto& app = runtime_->application();
+    if (options_.headless) {
+        offscreen_ = std::make_unique<engine::SoftwareRenderer>(app.screenWidth, app.screenHeight);
+    } else {
+        window_ = std::make_unique<engine::WindowHost>(runtime_->world(), runtime_->input(), app.screenWidth,
+                                                       app.screenHeight, options_.scale);
+    }
+}
+
+GameApp::~GameApp() {
+    // The stand-ins post into the world: they go before it.
+    devices_.reset();
+    window_.reset();
+    runtime_.reset();
+}
+
+engine::Renderer& GameApp::renderer() {
+    if (window_) {
+        return window_->renderer();
+    }
+    return *offscreen_;
+}
+
+void GameApp::StepFrame() {
+    const Uint64 started = SDL_GetTicks64();
+    if (manualTime_) {
+        manualTime_->Advance(FrameSeconds);
+    }
+    if (window_) {
+        window_->PumpEvents();
+    }
+    runtime_->Frame();
+    ++framesRun_;
+    frameDrawn_ = false;
+    // A window shows every frame; headless frames are drawn only when a picture is asked for.
+    if (window_) {
+        auto& target = renderer();
+        target.BeginFrame(runtime_->application().screenWidth, runtime_->application().screenHeight,
+                          engine::Color::black());
+        runtime_->Render(target);
+        target.EndFrame();
+        frameDrawn_ = true;
+        const Uint64 spent = SDL_GetTicks64() - started;
+        const Uint64 budget = static_cast<Uint64>(FrameSeconds * 1000.0);
+        if (spent < budget) {
+            SDL_Delay(static_cast<Uint32>(budget - spent));
+        }
+    }
+}
+
+bool GameApp::WriteScreenshot(const std::string& file) {
+    auto& target = renderer();
+    const int width = runtime_->application().screenWidth;
+    const int height = runtime_->application().screenHeight;
+    if (!frameDrawn_) {
+        target.BeginFrame(width, height, engine::Color::black());
+        runtime_->Render(target);
+        target.EndFrame();
+        frameDrawn_ = true;
+    }
+    engine::Texture picture(width, height, engine::TextureFormat::RGB24);
+    picture.ReadPixels(target, engine::Rect{0.0f, 0.0f, static_cast<float>(width), static_cast<float>(height)}, 0, 0);
+    picture.Apply();
+    const auto png = picture.EncodeToPNG();
+    if (png.empty() || !engine::File::WriteAllBytes(file, png)) {
+        engine::Debug::LogError("cannot write the screenshot " + file);
+        return false;
+    }
+    return true;
+}
+
+int GameApp::Run() {
+    runtime_->Boot();
+    int status = 0;
+    if (!options_.script.empty()) {
+        // The boot scene loads in the first frame; the script starts on it.
+        StepFrame();
+        auto script = engine::File::ReadAllText(options_.script);
+        if (!script) {
+            engine::Debug::LogError("cannot read the script " + options_.script);
+            return 1;
+        }
+        ScriptPlayer::Hooks hooks;
+        hooks.stepFrame = [this] { StepFrame(); };
+        hooks.screenshot = [this](const std::string& file) { return WriteScreenshot(file); };
+        hooks.frameSeconds = static_cast<float>(FrameSeconds);
+        ScriptPlayer player(*runtime_, *devices_, std::move(hooks));
+        if (!player.Run(*script)) {
+            status = 1;
+        }
+    } else {
+        while (!runtime_->world().quitRequested() && (options_.frames == 0 || framesRun_ < options_.frames)) {
+            StepFrame();
+        }
+    }
+    if (status == 0 && !options_.screenshot.empty() && !WriteScreenshot(options_.screenshot)) {
+        status = 1;
+    }
+    runtime_->world().Shutdown();
+    return status;
+}
+
+} // namespace zereziv

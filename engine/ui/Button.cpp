@@ -1,0 +1,14 @@
+#include "engine/ui/Button.h"
+
+namespace engine {
+
+void Button::OnPointerClick(PointerEventData& /*eventData*/) { Press(); }
+
+void Button::Press() {
+    if (!IsActive() || !IsInteractable()) {
+        return;
+    }
+    onClick.Invoke();
+}
+
+} // namespace engine

@@ -1,0 +1,111 @@
+#include "engine/ui/Camera.h"
+
+#include "engine/math/Mathf.h"
+#include "engine/math/Quaternion.h"
+#include "engine/scene/Find.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/World.h"
+#include "engine/ui/ScreenSize.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+
+Camera* Camera::main() {
+    World* world = World::CurrentOrNull();
+    if (world == nullptr) {
+        return nullptr;
+    }
+    Camera* found = nullptr;
+    VisitObjects(*world, true, [&](GameObject& obj) {
+        if (!obj.CompareTag(kMainCameraTag)) {
+            return false;
+        }
+        for (Camera* camera : obj.GetComponents<Camera>()) {
+            if (camera->enabled()) {
+                found = camera;
+                return true;
+            }
+        }
+        return false;
+    });
+    return found;
+}
+
+std::vector<Camera*> Camera::allCameras() {
+    std::vector<Camera*> cameras;
+    if (World* world = World::CurrentOrNull()) {
+        for (Camera* camera : FindObjectsOfType<Camera>(*world)) {
+            if (camera->enabled()) {
+                cameras.push_back(camera);
+            }
+        }
+    }
+    return cameras;
+}
+
+void Camera::SetTargetTexture(std::shared_ptr<Texture> texture, int width, int height) {
+    targetTexture_ = std::move(texture);
+    targetWidth_ = targetTexture_ ? std::max(1, width) : 0;
+    targetHeight_ = targetTexture_ ? std::max(1, height) : 0;
+}
+
+int Camera::pixelWidth() const { return targetTexture_ ? targetWidth_ : ScreenSize::width(); }
+int Camera::pixelHeight() const { return targetTexture_ ? targetHeight_ : ScreenSize::height(); }
+
+Rect Camera::pixelRect() const {
+    return Rect{0.0f, 0.0f, static_cast<float>(pixelWidth()), static_cast<float>(pixelHeight())};
+}
+
+float Camera::aspect() const { return static_cast<float>(pixelWidth()) / static_cast<float>(pixelHeight()); }
+
+bool Camera::Sees(int layer) const {
+    return layer >= 0 && layer < 32 && ((static_cast<std::uint32_t>(cullingMask) >> layer) & 1u) != 0;
+}
+
+float Camera::HalfHeightAt(float distance) const {
+    if (orthographic) {
+        return orthographicSize;
+    }
+    return distance * std::tan(fieldOfView * 0.5f * Mathf::Deg2Rad);
+}
+
+Vector3 Camera::WorldToViewportPoint(const Vector3& world) const {
+    const Vector3 local = Quaternion::Inverse(transform().rotation()) * (world - transform().position());
+    const float halfHeight = HalfHeightAt(local.z);
+    const float halfWidth = halfHeight * aspect();
+    if (halfHeight == 0.0f) {
+        return Vector3{0.5f, 0.5f, local.z};
+    }
+    return Vector3{local.x / halfWidth * 0.5f + 0.5f, local.y / halfHeight * 0.5f + 0.5f, local.z};
+}
+
+Vector3 Camera::ViewportToWorldPoint(const Vector3& viewport) const {
+    const float halfHeight = HalfHeightAt(viewport.z);
+    const float halfWidth = halfHeight * aspect();
+    const Vector3 local{(viewport.x * 2.0f - 1.0f) * halfWidth, (viewport.y * 2.0f - 1.0f) * halfHeight, viewport.z};
+    return transform().position() + transform().rotation() * local;
+}
+
+Vector3 Camera::WorldToScreenPoint(const Vector3& world) const {
+    const Vector3 viewport = WorldToViewportPoint(world);
+    const Rect pixels = pixelRect();
+    return Vector3{pixels.x + viewport.x * pixels.width, pixels.y + viewport.y * pixels.height, viewport.z};
+}
+
+Vector3 Camera::ScreenToWorldPoint(const Vector3& screen) const {
+    const Rect pixels = pixelRect();
+    return ViewportToWorldPoint(
+        Vector3{(screen.x - pixels.x) / pixels.width, (screen.y - pixels.y) / pixels.height, screen.z});
+}
+
+Ray Camera::ScreenPointToRay(const Vector3& screen) const {
+    const Vector3 origin = ScreenToWorldPoint(Vector3{screen.x, screen.y, nearClipPlane});
+    if (orthographic) {
+        return Ray(origin, transform().forward());
+    }
+    return Ray(origin, origin - transform().position());
+}
+
+} // namespace engine

@@ -1,0 +1,96 @@
+#include "engine/ui/CanvasOrder.h"
+
+#include "engine/scene/Find.h"
+#include "engine/ui/Camera.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
+
+#include <algorithm>
+
+namespace engine {
+namespace {
+
+Canvas* OwnSortingCanvas(const GameObject& obj) {
+    for (Canvas* canvas : obj.GetComponents<Canvas>()) {
+        if (canvas->enabled() && canvas->sortsOnItsOwn()) {
+            return canvas;
+        }
+    }
+    return nullptr;
+}
+
+void CollectGraphics(const Transform& at, bool batchRoot, std::vector<Graphic*>& out) {
+    const GameObject& obj = at.gameObject();
+    if (!obj.activeInHierarchy() || (!batchRoot && OwnSortingCanvas(obj) != nullptr)) {
+        return;
+    }
+    for (Graphic* graphic : obj.GetComponents<Graphic>()) {
+        if (graphic->enabled()) {
+            out.push_back(graphic);
+        }
+    }
+    for (const Transform* child : at.children()) {
+        CollectGraphics(*child, false, out);
+    }
+}
+
+} // namespace
+
+bool CanvasOrder::Below(const CanvasBatch& a, const CanvasBatch& b) {
+    if (a.overlay != b.overlay) {
+        return !a.overlay;
+    }
+    if (!a.overlay) {
+        if (a.camera->depth != b.camera->depth) {
+            return a.camera->depth < b.camera->depth;
+        }
+        if (a.sortingOrder != b.sortingOrder) {
+            return a.sortingOrder < b.sortingOrder;
+        }
+        if (a.distance != b.distance) {
+            return a.distance > b.distance;
+        }
+        return a.sceneOrder < b.sceneOrder;
+    }
+    if (a.sortingOrder != b.sortingOrder) {
+        return a.sortingOrder < b.sortingOrder;
+    }
+    return a.sceneOrder < b.sceneOrder;
+}
+
+std::vector<CanvasBatch> CanvasOrder::Collect(World& world) {
+    std::vector<CanvasBatch> batches;
+    std::size_t index = 0;
+    VisitObjects(world, true, [&](GameObject& obj) {
+        ++index;
+        Canvas* canvas = OwnSortingCanvas(obj);
+        if (canvas == nullptr) {
+            return false;
+        }
+        CanvasBatch batch;
+        batch.canvas = canvas;
+        batch.overlay = canvas->effectiveRenderMode() == RenderMode::ScreenSpaceOverlay;
+        batch.camera = canvas->eventCamera();
+        batch.sortingOrder = canvas->sortingOrder();
+        batch.sceneOrder = index;
+        if (!batch.overlay) {
+            if (batch.camera == nullptr) {
+                return false;
+            }
+            const Canvas& root = canvas->rootCanvas();
+            if (root.effectiveRenderMode() == RenderMode::ScreenSpaceCamera) {
+                batch.distance = root.planeDistance;
+            } else {
+                const Transform& eye = batch.camera->transform();
+                batch.distance = Vector3::Dot(canvas->transform().position() - eye.position(), eye.forward());
+            }
+        }
+        CollectGraphics(obj.transform(), true, batch.graphics);
+        batches.push_back(std::move(batch));
+        return false;
+    });
+    std::stable_sort(batches.begin(), batches.end(), Below);
+    return batches;
+}
+
+} // namespace engine

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace engine {
+
+enum class PointerEventKind { PointerDown, PointerUp, PointerClick, BeginDrag, Drag, EndDrag, Drop };
+
+} // namespace engine

@@ -1,0 +1,194 @@
+#include "engine/ui/UiDrawList.h"
+
+#include "engine/scene/Find.h"
+#include "engine/ui/Camera.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/CanvasOrder.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Mask.h"
+#include "engine/ui/RawImage.h"
+#include "engine/ui/RectMask2D.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/RectTransformUtility.h"
+#include "engine/ui/SpriteRenderer.h"
+#include "engine/ui/Text.h"
+
+#include <algorithm>
+
+namespace engine {
+namespace {
+
+template <class M> const M* EnabledOn(const GameObject& obj) {
+    for (const M* found : obj.GetComponents<M>()) {
+        if (found->enabled()) {
+            return found;
+        }
+    }
+    return nullptr;
+}
+
+std::array<Vector2, 4> ToScreen(const Camera* camera, const std::array<Vector3, 4>& corners) {
+    std::array<Vector2, 4> screen{};
+    for (std::size_t i = 0; i < corners.size(); ++i) {
+        screen[i] = RectTransformUtility::WorldToScreenPoint(camera, corners[i]);
+    }
+    return screen;
+}
+
+Rect Bounding(const std::array<Vector2, 4>& points) {
+    Vector2 min = points[0];
+    Vector2 max = points[0];
+    for (const Vector2& p : points) {
+        min = Vector2::Min(min, p);
+        max = Vector2::Max(max, p);
+    }
+    return Rect::MinMaxRect(min.x, min.y, max.x, max.y);
+}
+
+// An empty rectangle where they do not meet.
+Rect Intersect(const Rect& a, const Rect& b) {
+    const float xMin = std::max(a.xMin(), b.xMin());
+    const float yMin = std::max(a.yMin(), b.yMin());
+    return Rect::MinMaxRect(xMin, yMin, std::max(xMin, std::min(a.xMax(), b.xMax())),
+                            std::max(yMin, std::min(a.yMax(), b.yMax())));
+}
+
+std::optional<Rect> ClipOf(const Graphic& graphic, const CanvasBatch& batch) {
+    std::optional<Rect> clip;
+    const GameObject& top = batch.canvas->gameObject();
+    if (&graphic.gameObject() == &top) {
+        return clip;
+    }
+    for (const Transform* t = graphic.transform().parent(); t != nullptr; t = t->parent()) {
+        const auto* rect = dynamic_cast<const RectTransform*>(t);
+        if (rect != nullptr && (EnabledOn<Mask>(t->gameObject()) != nullptr ||
+                                EnabledOn<RectMask2D>(t->gameObject()) != nullptr)) {
+            const Rect area = Bounding(ToScreen(batch.camera, rect->GetWorldCorners()));
+            clip = clip ? Intersect(*clip, area) : area;
+        }
+        if (&t->gameObject() == &top) {
+            break;
+        }
+    }
+    return clip;
+}
+
+void EmitBatch(const CanvasBatch& batch, std::vector<UiDrawItem>& out) {
+    for (const Graphic* graphic : batch.graphics) {
+        const RectTransform* rect = graphic->rectTransform();
+        if (rect == nullptr) {
+            continue;
+        }
+        if (const Mask* mask = EnabledOn<Mask>(graphic->gameObject()); mask != nullptr && !mask->showMaskGraphic) {
+            continue;
+        }
+        UiDrawItem item;
+        if (dynamic_cast<const Image*>(graphic) != nullptr) {
+            item.kind = UiDrawItem::Kind::Image;
+        } else if (dynamic_cast<const RawImage*>(graphic) != nullptr) {
+            item.kind = UiDrawItem::Kind::RawImage;
+        } else if (dynamic_cast<const Text*>(graphic) != nullptr) {
+            item.kind = UiDrawItem::Kind::Text;
+        } else {
+            continue;
+        }
+        item.component = graphic;
+        item.camera = batch.camera;
+        item.worldCorners = rect->GetWorldCorners();
+        item.screenCorners = ToScreen(batch.camera, item.worldCorners);
+        item.color = graphic->color;
+        item.color.a *= CanvasGroup::AlphaOf(graphic->gameObject()) * graphic->rendererAlpha();
+        item.clip = ClipOf(*graphic, batch);
+        item.material = graphic->material().get();
+        item.sortingOrder = batch.sortingOrder;
+        out.push_back(item);
+    }
+}
+
+struct SpriteEntry {
+    const SpriteRenderer* renderer;
+    std::size_t sceneOrder;
+};
+
+// One thing sorted among a camera's content: a canvas batch or a sprite renderer.
+struct CameraEntry {
+    const CanvasBatch* batch = nullptr;
+    const SpriteRenderer* sprite = nullptr;
+    int sortingOrder = 0;
+    float distance = 0.0f;
+    std::size_t sceneOrder = 0;
+};
+
+} // namespace
+
+std::vector<UiDrawItem> UiDrawList::Build(World& world) {
+    const auto batches = CanvasOrder::Collect(world);
+    std::vector<SpriteEntry> sprites;
+    std::size_t index = 0;
+    VisitObjects(world, true, [&](GameObject& obj) {
+        ++index;
+        for (const SpriteRenderer* renderer : obj.GetComponents<SpriteRenderer>()) {
+            if (renderer->enabled()) {
+                sprites.push_back({renderer, index});
+            }
+        }
+        return false;
+    });
+    auto cameras = Camera::allCameras();
+    std::stable_sort(cameras.begin(), cameras.end(), [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
+
+    std::vector<UiDrawItem> items;
+    for (const Camera* camera : cameras) {
+        const Transform& eye = camera->transform();
+        std::vector<CameraEntry> entries;
+        for (const CanvasBatch& batch : batches) {
+            if (!batch.overlay && batch.camera == camera) {
+                entries.push_back({&batch, nullptr, batch.sortingOrder, batch.distance, batch.sceneOrder});
+            }
+        }
+        for (const SpriteEntry& sprite : sprites) {
+            if (camera->Sees(sprite.renderer->gameObject().layer())) {
+                const float distance =
+                    Vector3::Dot(sprite.renderer->transform().position() - eye.position(), eye.forward());
+                entries.push_back({nullptr, sprite.renderer, sprite.renderer->sortingOrder(), distance, sprite.sceneOrder});
+            }
+        }
+        std::stable_sort(entries.begin(), entries.end(), [](const CameraEntry& a, const CameraEntry& b) {
+            if (a.sortingOrder != b.sortingOrder) {
+                return a.sortingOrder < b.sortingOrder;
+            }
+            if (a.distance != b.distance) {
+                return a.distance > b.distance;
+            }
+            return a.sceneOrder < b.sceneOrder;
+        });
+        for (const CameraEntry& entry : entries) {
+            if (entry.batch != nullptr) {
+                EmitBatch(*entry.batch, items);
+                continue;
+            }
+            const auto corners = entry.sprite->GetWorldCorners();
+            if (!corners) {
+                continue;
+            }
+            UiDrawItem item;
+            item.kind = UiDrawItem::Kind::Sprite;
+            item.component = entry.sprite;
+            item.camera = camera;
+            item.worldCorners = *corners;
+            item.screenCorners = ToScreen(camera, *corners);
+            item.color = entry.sprite->color;
+            item.sortingOrder = entry.sortingOrder;
+            items.push_back(item);
+        }
+    }
+    for (const CanvasBatch& batch : batches) {
+        if (batch.overlay) {
+            EmitBatch(batch, items);
+        }
+    }
+    return items;
+}
+
+} // namespace engine
