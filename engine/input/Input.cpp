@@ -14,17 +14,35 @@ const InputState* State() {
 
 } // namespace
 
-bool Input::GetKey(KeyCode key) { return State() != nullptr && State()->GetKey(key); }
-bool Input::GetKeyDown(KeyCode key) { return State() != nullptr && State()->GetKeyDown(key); }
-bool Input::GetKeyUp(KeyCode key) { return State() != nullptr && State()->GetKeyUp(key); }
-bool Input::anyKeyDown() { return State() != nullptr && State()->anyKeyDown(); }
+bool Input::GetKey(KeyCode key) {
+    return State() != nullptr && State()->GetKey(key);
+}
+bool Input::GetKeyDown(KeyCode key) {
+    return State() != nullptr && State()->GetKeyDown(key);
+}
+bool Input::GetKeyUp(KeyCode key) {
+    return State() != nullptr && State()->GetKeyUp(key);
+}
+bool Input::anyKeyDown() {
+    return State() != nullptr && State()->anyKeyDown();
+}
 
-bool Input::GetMouseButton(int button) { return State() != nullptr && State()->GetMouseButton(button); }
-bool Input::GetMouseButtonDown(int button) { return State() != nullptr && State()->GetMouseButtonDown(button); }
-bool Input::GetMouseButtonUp(int button) { return State() != nullptr && State()->GetMouseButtonUp(button); }
-Vector3 Input::mousePosition() { return State() != nullptr ? State()->mousePosition() : Vector3::zero(); }
+bool Input::GetMouseButton(int button) {
+    return State() != nullptr && State()->GetMouseButton(button);
+}
+bool Input::GetMouseButtonDown(int button) {
+    return State() != nullptr && State()->GetMouseButtonDown(button);
+}
+bool Input::GetMouseButtonUp(int button) {
+    return State() != nullptr && State()->GetMouseButtonUp(button);
+}
+Vector3 Input::mousePosition() {
+    return State() != nullptr ? State()->mousePosition() : Vector3::zero();
+}
 
-int Input::touchCount() { return State() != nullptr ? State()->touchCount() : 0; }
+int Input::touchCount() {
+    return State() != nullptr ? State()->touchCount() : 0;
+}
 
 Touch Input::GetTouch(int index) {
     if (State() == nullptr) {
@@ -33,7 +51,9 @@ Touch Input::GetTouch(int index) {
     return State()->GetTouch(index);
 }
 
-std::string Input::inputString() { return State() != nullptr ? State()->inputString() : std::string(); }
+std::string Input::inputString() {
+    return State() != nullptr ? State()->inputString() : std::string();
+}
 
 bool Input::simulateMouseWithTouches() {
     const InputSystem* system = InputSystem::Current();

@@ -24,7 +24,6 @@ public:
     static int touchCount();
     // std::out_of_range outside [0, touchCount).
     static Touch GetTouch(int index);
-    static bool touchSupported() { return true; }
 
     static std::string inputString();
 

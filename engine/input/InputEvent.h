@@ -9,7 +9,18 @@ namespace engine {
 
 // Something the host (or a test) saw between two frames; queued and sampled at the start of the next frame.
 struct InputEvent {
-    enum class Kind { KeyDown, KeyUp, MouseDown, MouseMove, MouseUp, TouchBegin, TouchMove, TouchEnd, TouchCancel, Text };
+    enum class Kind {
+        KeyDown,
+        KeyUp,
+        MouseDown,
+        MouseMove,
+        MouseUp,
+        TouchBegin,
+        TouchMove,
+        TouchEnd,
+        TouchCancel,
+        Text
+    };
 
     Kind kind = Kind::MouseMove;
     KeyCode key = KeyCode::None;

@@ -6,14 +6,24 @@
 namespace engine {
 namespace {
 
-bool ValidButton(int button) { return button >= 0 && button < InputState::kMouseButtons; }
-std::size_t Index(int button) { return static_cast<std::size_t>(button); }
+bool ValidButton(int button) {
+    return button >= 0 && button < InputState::kMouseButtons;
+}
+std::size_t Index(int button) {
+    return static_cast<std::size_t>(button);
+}
 
 } // namespace
 
-bool InputState::GetMouseButton(int button) const { return ValidButton(button) && mouseHeld_[Index(button)]; }
-bool InputState::GetMouseButtonDown(int button) const { return ValidButton(button) && mouseDown_[Index(button)]; }
-bool InputState::GetMouseButtonUp(int button) const { return ValidButton(button) && mouseUp_[Index(button)]; }
+bool InputState::GetMouseButton(int button) const {
+    return ValidButton(button) && mouseHeld_[Index(button)];
+}
+bool InputState::GetMouseButtonDown(int button) const {
+    return ValidButton(button) && mouseDown_[Index(button)];
+}
+bool InputState::GetMouseButtonUp(int button) const {
+    return ValidButton(button) && mouseUp_[Index(button)];
+}
 
 const Touch& InputState::GetTouch(int index) const {
     if (index < 0 || index >= touchCount()) {
@@ -114,7 +124,8 @@ bool InputState::Apply(const InputEvent& event) {
         return true;
     }
     case Kind::TouchMove:
-        if (Finger* finger = FindFinger(event.fingerId); finger != nullptr && !finger->ended && !finger->canceled) {
+        if (Finger* finger = FindFinger(event.fingerId);
+            finger != nullptr && !finger->ended && !finger->canceled) {
             finger->position = event.position;
         }
         return true;
@@ -192,7 +203,8 @@ void InputState::ReportMouse(bool simulateMouseWithTouches) {
     mouseUp_[0] = mouseUp_[0] || over;
 }
 
-void InputState::Sample(std::deque<InputEvent>& queue, bool simulateMouseWithTouches, bool multiTouchEnabled) {
+void InputState::Sample(std::deque<InputEvent>& queue, bool simulateMouseWithTouches,
+                        bool multiTouchEnabled) {
     StartFrame();
     while (!queue.empty()) {
         if (!Apply(queue.front())) {

@@ -9,7 +9,9 @@ namespace {
 InputSystem* current = nullptr;
 } // namespace
 
-InputSystem::InputSystem() : previous_(current) { current = this; }
+InputSystem::InputSystem() : previous_(current) {
+    current = this;
+}
 
 InputSystem::~InputSystem() {
     if (current == this) {
@@ -17,7 +19,9 @@ InputSystem::~InputSystem() {
     }
 }
 
-InputSystem* InputSystem::Current() { return current; }
+InputSystem* InputSystem::Current() {
+    return current;
+}
 
 void InputSystem::Install(World& world) {
     std::weak_ptr<bool> alive = alive_;
@@ -28,9 +32,13 @@ void InputSystem::Install(World& world) {
     });
 }
 
-void InputSystem::Sample() { state_.Sample(queue_, simulateMouseWithTouches, multiTouchEnabled); }
+void InputSystem::Sample() {
+    state_.Sample(queue_, simulateMouseWithTouches, multiTouchEnabled);
+}
 
-void InputSystem::Enqueue(InputEvent event) { queue_.push_back(std::move(event)); }
+void InputSystem::Enqueue(InputEvent event) {
+    queue_.push_back(std::move(event));
+}
 
 void InputSystem::KeyDown(KeyCode key) {
     InputEvent event;

@@ -2,6 +2,7 @@
 
 #include "engine/audio/AudioComponents.h"
 #include "engine/core/Debug.h"
+#include "engine/physics/Physics.h"
 #include "engine/physics/PhysicsComponents.h"
 #include "engine/ui/ScreenSize.h"
 #include "engine/ui/UiComponents.h"
@@ -50,6 +51,11 @@ Runtime::Runtime(RuntimeOptions options) : options_(std::move(options)) {
     world_ = std::make_unique<World>(std::move(config));
     input_.Install(*world_);
     ui_ = std::make_unique<UiRuntime>(*world_);
+    // Mouse events on 3D colliders go to the nearest box the pointer's ray meets.
+    ui_->colliderMouseEvents().nearestColliderHit = [](const Ray& ray) -> GameObject* {
+        RaycastHit hit;
+        return Physics::Raycast(ray, hit) && hit.transform ? &hit.transform->gameObject() : nullptr;
+    };
 
     physics2D_ = Physics2DWorld::Install(*world_);
     world_->AddPhaseHook(FramePhase::Completions, [this] { web_.Poll(); });

@@ -2,7 +2,9 @@
 
 namespace engine {
 
-void Button::OnPointerClick(PointerEventData& /*eventData*/) { Press(); }
+void Button::OnPointerClick(PointerEventData& /*eventData*/) {
+    Press();
+}
 
 void Button::Press() {
     if (!IsActive() || !IsInteractable()) {

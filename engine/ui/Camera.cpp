@@ -51,14 +51,20 @@ void Camera::SetTargetTexture(std::shared_ptr<Texture> texture, int width, int h
     targetHeight_ = targetTexture_ ? std::max(1, height) : 0;
 }
 
-int Camera::pixelWidth() const { return targetTexture_ ? targetWidth_ : ScreenSize::width(); }
-int Camera::pixelHeight() const { return targetTexture_ ? targetHeight_ : ScreenSize::height(); }
+int Camera::pixelWidth() const {
+    return targetTexture_ ? targetWidth_ : ScreenSize::width();
+}
+int Camera::pixelHeight() const {
+    return targetTexture_ ? targetHeight_ : ScreenSize::height();
+}
 
 Rect Camera::pixelRect() const {
     return Rect{0.0f, 0.0f, static_cast<float>(pixelWidth()), static_cast<float>(pixelHeight())};
 }
 
-float Camera::aspect() const { return static_cast<float>(pixelWidth()) / static_cast<float>(pixelHeight()); }
+float Camera::aspect() const {
+    return static_cast<float>(pixelWidth()) / static_cast<float>(pixelHeight());
+}
 
 bool Camera::Sees(int layer) const {
     return layer >= 0 && layer < 32 && ((static_cast<std::uint32_t>(cullingMask) >> layer) & 1u) != 0;
@@ -84,7 +90,8 @@ Vector3 Camera::WorldToViewportPoint(const Vector3& world) const {
 Vector3 Camera::ViewportToWorldPoint(const Vector3& viewport) const {
     const float halfHeight = HalfHeightAt(viewport.z);
     const float halfWidth = halfHeight * aspect();
-    const Vector3 local{(viewport.x * 2.0f - 1.0f) * halfWidth, (viewport.y * 2.0f - 1.0f) * halfHeight, viewport.z};
+    const Vector3 local{(viewport.x * 2.0f - 1.0f) * halfWidth, (viewport.y * 2.0f - 1.0f) * halfHeight,
+                        viewport.z};
     return transform().position() + transform().rotation() * local;
 }
 

@@ -11,7 +11,9 @@
 
 namespace engine {
 
-void Canvas::SetSortingOrder(const int& order) { sortingOrder_ = ClampSortingOrder(order); }
+void Canvas::SetSortingOrder(const int& order) {
+    sortingOrder_ = ClampSortingOrder(order);
+}
 
 void Canvas::SetScaleFactor(const float& factor) {
     if (factor == scaleFactor_ || !(factor > 0.0f)) {
@@ -58,7 +60,9 @@ Canvas& Canvas::rootCanvas() {
     return *root;
 }
 
-const Canvas& Canvas::rootCanvas() const { return const_cast<Canvas*>(this)->rootCanvas(); }
+const Canvas& Canvas::rootCanvas() const {
+    return const_cast<Canvas*>(this)->rootCanvas();
+}
 
 RenderMode Canvas::effectiveRenderMode() const {
     const Canvas& root = rootCanvas();
@@ -110,9 +114,9 @@ void Canvas::UpdateRootTransform() {
     } else {
         const Camera& camera = *worldCamera;
         const Transform& eye = camera.transform();
-        const float worldHeight = camera.orthographic
-                                      ? 2.0f * camera.orthographicSize
-                                      : 2.0f * planeDistance * std::tan(camera.fieldOfView * 0.5f * Mathf::Deg2Rad);
+        const float worldHeight =
+            camera.orthographic ? 2.0f * camera.orthographicSize
+                                : 2.0f * planeDistance * std::tan(camera.fieldOfView * 0.5f * Mathf::Deg2Rad);
         scale = worldHeight / size.y;
         transform().SetPosition(eye.position() + eye.forward() * planeDistance);
         transform().SetRotation(eye.rotation());

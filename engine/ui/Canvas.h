@@ -13,8 +13,8 @@ class Camera;
 class GameObject;
 
 // The root of a drawn user-interface tree. A root screen-space canvas sizes itself to the screen (overlay) or
-// to its camera's view at the plane distance (camera mode). A nested canvas draws with its parent canvas unless
-// it overrides sorting, in which case its own sorting order places it among the canvases.
+// to its camera's view at the plane distance (camera mode). A nested canvas draws with its parent canvas
+// unless it overrides sorting, in which case its own sorting order places it among the canvases.
 class Canvas : public Behaviour {
 public:
     RenderMode renderMode = RenderMode::ScreenSpaceOverlay;

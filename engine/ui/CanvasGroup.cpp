@@ -5,12 +5,14 @@
 
 namespace engine {
 
-void CanvasGroup::SetAlpha(const float& alpha) { alpha_ = Mathf::Clamp01(alpha); }
+void CanvasGroup::SetAlpha(const float& alpha) {
+    alpha_ = Mathf::Clamp01(alpha);
+}
 
 namespace {
 
-// Visits the enabled groups from the object upwards; the visitor returns false to stop. A group that ignores its
-// parent groups is the last one visited.
+// Visits the enabled groups from the object upwards; the visitor returns false to stop. A group that ignores
+// its parent groups is the last one visited.
 template <class Visit> void ForGroups(const GameObject& object, Visit&& visit) {
     for (const Transform* t = &object.transform(); t != nullptr; t = t->parent()) {
         bool last = false;

@@ -6,9 +6,9 @@ namespace engine {
 
 class GameObject;
 
-// A fader over a subtree: its alpha multiplies the alpha of the graphics below, and it can make the selectables
-// below non-interactable and the graphics below unhittable. Groups further up count too, until one that ignores
-// its parent groups.
+// A fader over a subtree: its alpha multiplies the alpha of the graphics below, and it can make the
+// selectables below non-interactable and the graphics below unhittable. Groups further up count too, until
+// one that ignores its parent groups.
 class CanvasGroup : public Behaviour {
 public:
     bool interactable = true;

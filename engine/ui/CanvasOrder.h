@@ -8,9 +8,9 @@ namespace engine {
 
 class World;
 
-// The order in which canvases are drawn and hit. Camera content comes first (by camera depth, then sorting order,
-// then farther first, then scene order) and overlays above it (by sorting order, then scene order). A nested
-// canvas without override sorting draws inside its parent's batch in hierarchy order.
+// The order in which canvases are drawn and hit. Camera content comes first (by camera depth, then sorting
+// order, then farther first, then scene order) and overlays above it (by sorting order, then scene order). A
+// nested canvas without override sorting draws inside its parent's batch in hierarchy order.
 class CanvasOrder {
 public:
     // Enabled canvases on active objects with their enabled graphics on active objects, bottom first.

@@ -9,7 +9,8 @@
 
 namespace engine {
 
-float CanvasScaler::ScaleFor(const Vector2& screen, const Vector2& reference, ScreenMatchMode mode, float match) {
+float CanvasScaler::ScaleFor(const Vector2& screen, const Vector2& reference, ScreenMatchMode mode,
+                             float match) {
     const float widthRatio = screen.x / reference.x;
     const float heightRatio = screen.y / reference.y;
     switch (mode) {
@@ -40,7 +41,8 @@ void CanvasScaler::Handle() {
         canvas->SetScaleFactor(scaleFactor);
         return;
     }
-    canvas->SetScaleFactor(ScaleFor(canvas->pixelSize(), referenceResolution, screenMatchMode, matchWidthOrHeight));
+    canvas->SetScaleFactor(
+        ScaleFor(canvas->pixelSize(), referenceResolution, screenMatchMode, matchWidthOrHeight));
 }
 
 void CanvasScaler::OnDisable() {

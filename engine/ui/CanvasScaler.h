@@ -38,7 +38,9 @@ private:
 
 ZZ_ENUM_NAMES(CanvasScaler::ScaleMode, {CanvasScaler::ScaleMode::ConstantPixelSize, "ConstantPixelSize"},
               {CanvasScaler::ScaleMode::ScaleWithScreenSize, "ScaleWithScreenSize"})
-ZZ_ENUM_NAMES(CanvasScaler::ScreenMatchMode, {CanvasScaler::ScreenMatchMode::MatchWidthOrHeight, "MatchWidthOrHeight"},
-              {CanvasScaler::ScreenMatchMode::Expand, "Expand"}, {CanvasScaler::ScreenMatchMode::Shrink, "Shrink"})
+ZZ_ENUM_NAMES(CanvasScaler::ScreenMatchMode,
+              {CanvasScaler::ScreenMatchMode::MatchWidthOrHeight, "MatchWidthOrHeight"},
+              {CanvasScaler::ScreenMatchMode::Expand, "Expand"},
+              {CanvasScaler::ScreenMatchMode::Shrink, "Shrink"})
 
 } // namespace engine

@@ -11,8 +11,8 @@ namespace engine {
 class GameObject;
 class World;
 
-// Mouse down, drag and up for objects with 3D colliders, under mouse button 0 (touch 0 when touches act as the
-// mouse) through the main camera, in the pointer-event phase.
+// Mouse down, drag and up for objects with 3D colliders, under mouse button 0 (touch 0 when touches act as
+// the mouse) through the main camera, in the pointer-event phase.
 class ColliderMouseEvents {
 public:
     // The object of the nearest enabled 3D collider the ray hits, or nullptr; bound by the runtime.

@@ -16,7 +16,9 @@ namespace {
 EventSystem* currentSystem = nullptr;
 } // namespace
 
-EventSystem::EventSystem() : previous_(currentSystem) { currentSystem = this; }
+EventSystem::EventSystem() : previous_(currentSystem) {
+    currentSystem = this;
+}
 
 EventSystem::~EventSystem() {
     if (currentSystem == this) {
@@ -24,7 +26,9 @@ EventSystem::~EventSystem() {
     }
 }
 
-EventSystem* EventSystem::current() { return currentSystem; }
+EventSystem* EventSystem::current() {
+    return currentSystem;
+}
 
 void EventSystem::Install(World& world) {
     std::weak_ptr<bool> alive = alive_;
@@ -110,7 +114,8 @@ void EventSystem::Process(World& world) {
     });
 }
 
-void EventSystem::ProcessPointer(World& world, int pointerId, const Vector2& position, bool pressed, bool released) {
+void EventSystem::ProcessPointer(World& world, int pointerId, const Vector2& position, bool pressed,
+                                 bool released) {
     bool created = false;
     PointerEventData& data = Data(pointerId, created);
     data.Reset();

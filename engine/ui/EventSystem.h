@@ -16,12 +16,12 @@ class GameObject;
 class World;
 
 // Turns the sampled pointers into pointer events, in the pointer-event phase of every frame.
-// When there are touches each one is a pointer (its finger id) and the mouse is left alone that frame; otherwise
-// mouse button 0 is the pointer. A press goes to the down handler found from the topmost hit (or the click
-// handler's object); the nearest drag handler takes a drag once the pointer has moved beyond the threshold from
-// the press, and a pressed object other than it then gets its pointer-up and loses its click. At release the
-// pressed object gets pointer-up, and its click when the click handler found at the release point is the same
-// object; a drag ends with drop (found at the release point) and end-drag.
+// When there are touches each one is a pointer (its finger id) and the mouse is left alone that frame;
+// otherwise mouse button 0 is the pointer. A press goes to the down handler found from the topmost hit (or
+// the click handler's object); the nearest drag handler takes a drag once the pointer has moved beyond the
+// threshold from the press, and a pressed object other than it then gets its pointer-up and loses its click.
+// At release the pressed object gets pointer-up, and its click when the click handler found at the release
+// point is the same object; a drag ends with drop (found at the release point) and end-drag.
 class EventSystem {
 public:
     EventSystem();
@@ -32,7 +32,8 @@ public:
     // The newest live event system.
     static EventSystem* current();
 
-    // Processes the pointers in the pointer-event phase of every frame; the hook does nothing once this is gone.
+    // Processes the pointers in the pointer-event phase of every frame; the hook does nothing once this is
+    // gone.
     void Install(World& world);
     void Process(World& world);
 

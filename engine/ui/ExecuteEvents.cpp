@@ -22,26 +22,47 @@ bool Receives(const Component& component) {
 
 bool Implements(Component& component, PointerEventKind kind) {
     switch (kind) {
-    case PointerEventKind::PointerDown: return dynamic_cast<IPointerDownHandler*>(&component) != nullptr;
-    case PointerEventKind::PointerUp: return dynamic_cast<IPointerUpHandler*>(&component) != nullptr;
-    case PointerEventKind::PointerClick: return dynamic_cast<IPointerClickHandler*>(&component) != nullptr;
-    case PointerEventKind::BeginDrag: return dynamic_cast<IBeginDragHandler*>(&component) != nullptr;
-    case PointerEventKind::Drag: return dynamic_cast<IDragHandler*>(&component) != nullptr;
-    case PointerEventKind::EndDrag: return dynamic_cast<IEndDragHandler*>(&component) != nullptr;
-    case PointerEventKind::Drop: return dynamic_cast<IDropHandler*>(&component) != nullptr;
+    case PointerEventKind::PointerDown:
+        return dynamic_cast<IPointerDownHandler*>(&component) != nullptr;
+    case PointerEventKind::PointerUp:
+        return dynamic_cast<IPointerUpHandler*>(&component) != nullptr;
+    case PointerEventKind::PointerClick:
+        return dynamic_cast<IPointerClickHandler*>(&component) != nullptr;
+    case PointerEventKind::BeginDrag:
+        return dynamic_cast<IBeginDragHandler*>(&component) != nullptr;
+    case PointerEventKind::Drag:
+        return dynamic_cast<IDragHandler*>(&component) != nullptr;
+    case PointerEventKind::EndDrag:
+        return dynamic_cast<IEndDragHandler*>(&component) != nullptr;
+    case PointerEventKind::Drop:
+        return dynamic_cast<IDropHandler*>(&component) != nullptr;
     }
     return false;
 }
 
 void Call(Component& component, PointerEventData& data, PointerEventKind kind) {
     switch (kind) {
-    case PointerEventKind::PointerDown: dynamic_cast<IPointerDownHandler&>(component).OnPointerDown(data); break;
-    case PointerEventKind::PointerUp: dynamic_cast<IPointerUpHandler&>(component).OnPointerUp(data); break;
-    case PointerEventKind::PointerClick: dynamic_cast<IPointerClickHandler&>(component).OnPointerClick(data); break;
-    case PointerEventKind::BeginDrag: dynamic_cast<IBeginDragHandler&>(component).OnBeginDrag(data); break;
-    case PointerEventKind::Drag: dynamic_cast<IDragHandler&>(component).OnDrag(data); break;
-    case PointerEventKind::EndDrag: dynamic_cast<IEndDragHandler&>(component).OnEndDrag(data); break;
-    case PointerEventKind::Drop: dynamic_cast<IDropHandler&>(component).OnDrop(data); break;
+    case PointerEventKind::PointerDown:
+        dynamic_cast<IPointerDownHandler&>(component).OnPointerDown(data);
+        break;
+    case PointerEventKind::PointerUp:
+        dynamic_cast<IPointerUpHandler&>(component).OnPointerUp(data);
+        break;
+    case PointerEventKind::PointerClick:
+        dynamic_cast<IPointerClickHandler&>(component).OnPointerClick(data);
+        break;
+    case PointerEventKind::BeginDrag:
+        dynamic_cast<IBeginDragHandler&>(component).OnBeginDrag(data);
+        break;
+    case PointerEventKind::Drag:
+        dynamic_cast<IDragHandler&>(component).OnDrag(data);
+        break;
+    case PointerEventKind::EndDrag:
+        dynamic_cast<IEndDragHandler&>(component).OnEndDrag(data);
+        break;
+    case PointerEventKind::Drop:
+        dynamic_cast<IDropHandler&>(component).OnDrop(data);
+        break;
     }
 }
 
@@ -60,7 +81,8 @@ bool ExecuteEvents::Execute(GameObject* object, PointerEventData& data, PointerE
     if (object == nullptr) {
         return false;
     }
-    // Handlers may add or remove components; the list is taken first and each entry checked when its turn comes.
+    // Handlers may add or remove components; the list is taken first and each entry checked when its turn
+    // comes.
     std::vector<Ref<Component>> handlers;
     for (const auto& component : object->components()) {
         if (Implements(*component, kind)) {
@@ -88,7 +110,8 @@ GameObject* ExecuteEvents::GetEventHandler(GameObject* object, PointerEventKind 
     return nullptr;
 }
 
-GameObject* ExecuteEvents::ExecuteHierarchy(GameObject* object, PointerEventData& data, PointerEventKind kind) {
+GameObject* ExecuteEvents::ExecuteHierarchy(GameObject* object, PointerEventData& data,
+                                            PointerEventKind kind) {
     GameObject* handler = GetEventHandler(object, kind);
     Execute(handler, data, kind);
     return handler;

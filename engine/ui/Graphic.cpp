@@ -10,8 +10,12 @@ const std::shared_ptr<UiMaterial>& Graphic::material() const {
     return material_ != nullptr ? material_ : UiMaterial::Default();
 }
 
-RectTransform* Graphic::rectTransform() const { return dynamic_cast<RectTransform*>(&transform()); }
+RectTransform* Graphic::rectTransform() const {
+    return dynamic_cast<RectTransform*>(&transform());
+}
 
-Canvas* Graphic::canvas() const { return Canvas::Of(gameObject()); }
+Canvas* Graphic::canvas() const {
+    return Canvas::Of(gameObject());
+}
 
 } // namespace engine

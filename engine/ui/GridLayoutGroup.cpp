@@ -8,7 +8,9 @@
 namespace engine {
 namespace {
 
-int CeilDiv(int a, int b) { return b <= 0 ? 0 : (a + b - 1) / b; }
+int CeilDiv(int a, int b) {
+    return b <= 0 ? 0 : (a + b - 1) / b;
+}
 
 } // namespace
 
@@ -27,7 +29,9 @@ void GridLayoutGroup::CellCounts(int n, int& columns, int& rows) const {
     const RectTransform* own = rectTransform();
     const Rect r = own != nullptr ? own->rect() : Rect{};
     auto fit = [](float space, float cell, float gap) {
-        return cell + gap <= 0.0f ? 1 : std::max(1, static_cast<int>(std::floor((space + gap + 0.001f) / (cell + gap))));
+        return cell + gap <= 0.0f
+                   ? 1
+                   : std::max(1, static_cast<int>(std::floor((space + gap + 0.001f) / (cell + gap))));
     };
     columns = fit(r.width - padding.horizontal(), cellSize.x, spacing.x);
     rows = fit(r.height - padding.vertical(), cellSize.y, spacing.y);
@@ -67,10 +71,13 @@ void GridLayoutGroup::Arrange() {
     CellCounts(n, columns, rows);
     const bool byRows = startAxis == Axis::Horizontal;
     const int perLine = byRows ? columns : rows;
-    const int actualColumns = byRows ? std::clamp(columns, 1, n) : std::clamp(columns, 1, CeilDiv(n, perLine));
+    const int actualColumns =
+        byRows ? std::clamp(columns, 1, n) : std::clamp(columns, 1, CeilDiv(n, perLine));
     const int actualRows = byRows ? std::clamp(rows, 1, CeilDiv(n, perLine)) : std::clamp(rows, 1, n);
-    const float requiredX = cellSize.x * static_cast<float>(actualColumns) + spacing.x * static_cast<float>(actualColumns - 1);
-    const float requiredY = cellSize.y * static_cast<float>(actualRows) + spacing.y * static_cast<float>(actualRows - 1);
+    const float requiredX =
+        cellSize.x * static_cast<float>(actualColumns) + spacing.x * static_cast<float>(actualColumns - 1);
+    const float requiredY =
+        cellSize.y * static_cast<float>(actualRows) + spacing.y * static_cast<float>(actualRows - 1);
     const float startX = StartOffset(0, requiredX);
     const float startY = StartOffset(1, requiredY);
     const bool fromRight = startCorner == Corner::UpperRight || startCorner == Corner::LowerRight;
@@ -92,9 +99,9 @@ void GridLayoutGroup::Arrange() {
 
 std::vector<float> GridLayoutGroup::Inputs() const {
     auto inputs = LayoutGroup::Inputs();
-    inputs.insert(inputs.end(), {cellSize.x, cellSize.y, spacing.x, spacing.y, static_cast<float>(startCorner),
-                                 static_cast<float>(startAxis), static_cast<float>(constraint),
-                                 static_cast<float>(constraintCount)});
+    inputs.insert(inputs.end(), {cellSize.x, cellSize.y, spacing.x, spacing.y,
+                                 static_cast<float>(startCorner), static_cast<float>(startAxis),
+                                 static_cast<float>(constraint), static_cast<float>(constraintCount)});
     return inputs;
 }
 

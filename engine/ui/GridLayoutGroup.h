@@ -30,7 +30,8 @@ private:
 };
 
 ZZ_ENUM_NAMES(GridLayoutGroup::Corner, {GridLayoutGroup::Corner::UpperLeft, "UpperLeft"},
-              {GridLayoutGroup::Corner::UpperRight, "UpperRight"}, {GridLayoutGroup::Corner::LowerLeft, "LowerLeft"},
+              {GridLayoutGroup::Corner::UpperRight, "UpperRight"},
+              {GridLayoutGroup::Corner::LowerLeft, "LowerLeft"},
               {GridLayoutGroup::Corner::LowerRight, "LowerRight"})
 ZZ_ENUM_NAMES(GridLayoutGroup::Axis, {GridLayoutGroup::Axis::Horizontal, "Horizontal"},
               {GridLayoutGroup::Axis::Vertical, "Vertical"})

@@ -7,7 +7,9 @@
 namespace engine {
 namespace {
 
-float SizeAlong(const RectTransform& rect, int axis) { return axis == 0 ? rect.rect().width : rect.rect().height; }
+float SizeAlong(const RectTransform& rect, int axis) {
+    return axis == 0 ? rect.rect().width : rect.rect().height;
+}
 
 } // namespace
 
@@ -32,7 +34,8 @@ Vector2 HorizontalOrVerticalLayoutGroup::PreferredSize() const {
 void HorizontalOrVerticalLayoutGroup::Arrange() {
     const auto children = LayoutChildren();
     const Vector2 preferred = PreferredSize();
-    const float required = (axis_ == 0 ? preferred.x - padding.horizontal() : preferred.y - padding.vertical());
+    const float required =
+        (axis_ == 0 ? preferred.x - padding.horizontal() : preferred.y - padding.vertical());
     float pos = StartOffset(axis_, required);
     for (RectTransform* child : children) {
         const float along = SizeAlong(*child, axis_);

@@ -7,9 +7,13 @@
 
 namespace engine {
 
-void Image::SetFillAmount(const float& amount) { fillAmount_ = Mathf::Clamp01(amount); }
+void Image::SetFillAmount(const float& amount) {
+    fillAmount_ = Mathf::Clamp01(amount);
+}
 
-std::optional<SpriteInfo> Image::spriteInfo() const { return UiAssets::Describe(sprite.get()); }
+std::optional<SpriteInfo> Image::spriteInfo() const {
+    return UiAssets::Describe(sprite.get());
+}
 
 void Image::SetNativeSize() {
     const auto info = spriteInfo();

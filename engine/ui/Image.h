@@ -31,8 +31,8 @@ public:
     // The sprite as the drawing layer describes it; none without a sprite.
     std::optional<SpriteInfo> spriteInfo() const;
 
-    // The size delta becomes the sprite's size in pixels, scaled by the canvas's reference pixels per unit over
-    // the sprite's (100 over 100 keeps the pixel size). Nothing without a sprite.
+    // The size delta becomes the sprite's size in pixels, scaled by the canvas's reference pixels per unit
+    // over the sprite's (100 over 100 keeps the pixel size). Nothing without a sprite.
     void SetNativeSize() override;
 
 private:

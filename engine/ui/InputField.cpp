@@ -75,7 +75,8 @@ void InputField::DeactivateInputField() {
         return;
     }
     focused_ = false;
-    if (EventSystem* events = EventSystem::current(); events != nullptr && events->currentSelectedGameObject() == &gameObject()) {
+    if (EventSystem* events = EventSystem::current();
+        events != nullptr && events->currentSelectedGameObject() == &gameObject()) {
         events->SetSelectedGameObject(nullptr);
     }
     onEndEdit.Invoke(text_);
@@ -86,14 +87,19 @@ void InputField::OnDisable() {
     DeactivateInputField();
 }
 
-void InputField::OnPointerClick(PointerEventData& /*eventData*/) { ActivateInputField(); }
+void InputField::OnPointerClick(PointerEventData& /*eventData*/) {
+    ActivateInputField();
+}
 
-bool InputField::AcceptsTyping() const { return focused_ && !readOnly && IsActive() && IsInteractable(); }
+bool InputField::AcceptsTyping() const {
+    return focused_ && !readOnly && IsActive() && IsInteractable();
+}
 
 void InputField::ProcessTyping(std::string_view utf8) {
     std::size_t at = 0;
     while (at < utf8.size() && AcceptsTyping()) {
-        const std::size_t length = std::min(SequenceLength(static_cast<unsigned char>(utf8[at])), utf8.size() - at);
+        const std::size_t length =
+            std::min(SequenceLength(static_cast<unsigned char>(utf8[at])), utf8.size() - at);
         const std::string_view character = utf8.substr(at, length);
         at += length;
         if (character == "\b") {

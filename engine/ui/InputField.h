@@ -14,10 +14,10 @@ namespace engine {
 class Graphic;
 class Text;
 
-// An editable single-line text. Setting the text raises onValueChanged only when it changes and never cuts it.
-// Typing (while focused and interactable) is one edit per character, each raising onValueChanged, and stops at
-// the character limit, counted in UTF-16 units (0: none). Editing ends on Return or when the focus moves away,
-// raising onEndEdit. The placeholder shows while the text is empty.
+// An editable single-line text. Setting the text raises onValueChanged only when it changes and never cuts
+// it. Typing (while focused and interactable) is one edit per character, each raising onValueChanged, and
+// stops at the character limit, counted in UTF-16 units (0: none). Editing ends on Return or when the focus
+// moves away, raising onEndEdit. The placeholder shows while the text is empty.
 class InputField : public Selectable, public IPointerClickHandler, public IDeselectHandler {
 public:
     Ref<Text> textComponent;
@@ -36,8 +36,8 @@ public:
     // Ends editing: onEndEdit with the text, when it was focused.
     void DeactivateInputField();
 
-    // What typed characters do, as if the player typed them: "\b" deletes the last character, "\n" or "\r" ends
-    // editing. Ignored unless focused, interactable and not read-only.
+    // What typed characters do, as if the player typed them: "\b" deletes the last character, "\n" or "\r"
+    // ends editing. Ignored unless focused, interactable and not read-only.
     void ProcessTyping(std::string_view utf8);
 
     void OnPointerClick(PointerEventData& eventData) override;

@@ -6,7 +6,9 @@
 
 namespace engine {
 
-RectTransform* LayoutGroup::rectTransform() const { return dynamic_cast<RectTransform*>(&transform()); }
+RectTransform* LayoutGroup::rectTransform() const {
+    return dynamic_cast<RectTransform*>(&transform());
+}
 
 std::vector<RectTransform*> LayoutGroup::LayoutChildren() const {
     std::vector<RectTransform*> children;
@@ -35,8 +37,9 @@ std::vector<float> LayoutGroup::Inputs() const {
     }
     for (const RectTransform* child : LayoutChildren()) {
         const Rect r = child->rect();
-        inputs.insert(inputs.end(), {static_cast<float>(child->slotIndex()), static_cast<float>(child->slotGeneration()),
-                                     r.width, r.height, child->pivot().x, child->pivot().y});
+        inputs.insert(inputs.end(),
+                      {static_cast<float>(child->slotIndex()), static_cast<float>(child->slotGeneration()),
+                       r.width, r.height, child->pivot().x, child->pivot().y});
     }
     return inputs;
 }
@@ -53,7 +56,8 @@ float LayoutGroup::StartOffset(int axis, float requiredWithoutPadding) const {
 void LayoutGroup::PlaceAlongAxis(RectTransform& child, int axis, float pos, float size) {
     const Rect r = child.rect();
     const float own = size >= 0.0f ? size : (axis == 0 ? r.width : r.height);
-    child.SetInsetAndSizeFromParentEdge(axis == 0 ? RectTransform::Edge::Left : RectTransform::Edge::Top, pos, own);
+    child.SetInsetAndSizeFromParentEdge(axis == 0 ? RectTransform::Edge::Left : RectTransform::Edge::Top, pos,
+                                        own);
 }
 
 } // namespace engine

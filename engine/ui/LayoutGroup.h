@@ -11,8 +11,8 @@ namespace engine {
 
 class RectTransform;
 
-// Places the active children of its rectangle in sibling order. Children keep their own sizes unless the group
-// sets them (a grid's cells); each placed child is anchored to the group's top-left corner.
+// Places the active children of its rectangle in sibling order. Children keep their own sizes unless the
+// group sets them (a grid's cells); each placed child is anchored to the group's top-left corner.
 class LayoutGroup : public Behaviour {
 public:
     RectOffset padding;
@@ -30,7 +30,8 @@ protected:
     RectTransform* rectTransform() const;
     // The distance from the group's top (axis 1) or left (axis 0) edge to where content of this size starts.
     float StartOffset(int axis, float requiredWithoutPadding) const;
-    // Anchors the child to the group's left (axis 0) or top (axis 1) edge at pos; a size of -1 keeps its size.
+    // Anchors the child to the group's left (axis 0) or top (axis 1) edge at pos; a size of -1 keeps its
+    // size.
     static void PlaceAlongAxis(RectTransform& child, int axis, float pos, float size = -1.0f);
 };
 

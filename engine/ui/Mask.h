@@ -4,7 +4,8 @@
 
 namespace engine {
 
-// Clips the descendants to the rectangle of its object; the object's own graphic is drawn when showMaskGraphic.
+// Clips the descendants to the rectangle of its object; the object's own graphic is drawn when
+// showMaskGraphic.
 class Mask : public Behaviour {
 public:
     bool showMaskGraphic = true;

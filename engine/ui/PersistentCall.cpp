@@ -18,7 +18,9 @@ constexpr std::array<std::pair<PersistentCall::TweenAction, std::string_view>, 4
     {PersistentCall::TweenAction::Rewind, "Rewind"},
 }};
 
-const ComponentTypeInfo* TypeOf(const Component& component) { return ComponentRegistry::Global().Of(component); }
+const ComponentTypeInfo* TypeOf(const Component& component) {
+    return ComponentRegistry::Global().Of(component);
+}
 
 Component* FindReceiver(GameObject& target, const PersistentCall& call, const MethodInfo*& method) {
     for (const auto& component : target.components()) {
@@ -37,10 +39,18 @@ Component* FindReceiver(GameObject& target, const PersistentCall& call, const Me
 void RunTweens(GameObject& target, PersistentCall::TweenAction action) {
     for (TweenAnimation* animation : target.GetComponents<TweenAnimation>()) {
         switch (action) {
-        case PersistentCall::TweenAction::PlayForward: animation->PlayForward(); break;
-        case PersistentCall::TweenAction::PlayBackwards: animation->PlayBackwards(); break;
-        case PersistentCall::TweenAction::Restart: animation->Restart(); break;
-        case PersistentCall::TweenAction::Rewind: animation->Rewind(); break;
+        case PersistentCall::TweenAction::PlayForward:
+            animation->PlayForward();
+            break;
+        case PersistentCall::TweenAction::PlayBackwards:
+            animation->PlayBackwards();
+            break;
+        case PersistentCall::TweenAction::Restart:
+            animation->Restart();
+            break;
+        case PersistentCall::TweenAction::Rewind:
+            animation->Rewind();
+            break;
         }
     }
 }
@@ -69,7 +79,8 @@ void PersistentCall::Invoke() const {
     } else if (receiver != nullptr && !argument && info->call0) {
         info->call0(*receiver);
     } else {
-        Debug::LogError("Persistent call: no method " + (component.empty() ? std::string() : component + ".") + method +
+        Debug::LogError("Persistent call: no method " +
+                        (component.empty() ? std::string() : component + ".") + method +
                         (argument ? "(text)" : "()") + " on '" + object->name() + "'");
     }
 }

@@ -10,8 +10,8 @@
 namespace engine {
 
 // A binding authored on a widget event: a named method of a component on the target object (with an optional
-// constant text argument), or a built-in action: set the target active or inactive, or play the target's preset
-// tweens. In files:
+// constant text argument), or a built-in action: set the target active or inactive, or play the target's
+// preset tweens. In files:
 //   {"target": {"ref": "path"}, "component": "TypeName", "method": "Name", "argument": "text"}
 //   {"target": {"ref": "path"}, "setActive": false}
 //   {"target": {"ref": "path"}, "tween": "PlayForward"}      (or "PlayBackwards", "Restart", "Rewind")
@@ -33,7 +33,8 @@ struct PersistentCall {
 };
 
 template <> struct FieldCodec<PersistentCall> {
-    static std::optional<std::string> Read(const nlohmann::json& j, PersistentCall& out, FieldReadContext& ctx);
+    static std::optional<std::string> Read(const nlohmann::json& j, PersistentCall& out,
+                                           FieldReadContext& ctx);
     static nlohmann::json Write(const PersistentCall& call, FieldWriteContext& ctx);
 };
 

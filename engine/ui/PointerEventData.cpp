@@ -4,6 +4,8 @@
 
 namespace engine {
 
-Camera* PointerEventData::enterEventCamera() const { return pointerCurrentRaycast.camera.Get(); }
+Camera* PointerEventData::enterEventCamera() const {
+    return pointerCurrentRaycast.camera.Get();
+}
 
 } // namespace engine

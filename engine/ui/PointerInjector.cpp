@@ -59,7 +59,8 @@ std::optional<Vector2> PointerInjector::ScreenPointOf(const GameObject& object) 
     if (const auto* rect = dynamic_cast<const RectTransform*>(&object.transform())) {
         const Canvas* canvas = Canvas::Of(object);
         const Camera* camera = canvas != nullptr ? canvas->eventCamera() : Camera::main();
-        if (canvas != nullptr && canvas->effectiveRenderMode() != RenderMode::ScreenSpaceOverlay && camera == nullptr) {
+        if (canvas != nullptr && canvas->effectiveRenderMode() != RenderMode::ScreenSpaceOverlay &&
+            camera == nullptr) {
             return std::nullopt;
         }
         const Vector3 centre = rect->TransformPoint(Vector3(rect->rect().center()));

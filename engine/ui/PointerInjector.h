@@ -32,8 +32,8 @@ public:
     bool TapObject(const std::string& path);
     bool DragObject(const std::string& path, const Vector2& delta, int steps);
 
-    // The centre of the object's rectangle on the screen (through its canvas's camera), or its position seen by
-    // the main camera when it has no rectangle; none when no camera shows it.
+    // The centre of the object's rectangle on the screen (through its canvas's camera), or its position seen
+    // by the main camera when it has no rectangle; none when no camera shows it.
     static std::optional<Vector2> ScreenPointOf(const GameObject& object);
 
 private:

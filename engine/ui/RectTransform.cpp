@@ -91,7 +91,9 @@ void RectTransform::SetSizeDelta(const Vector2& value) {
     Reshape([&] { sizeDelta_ = value; });
 }
 
-Vector2 RectTransform::offsetMin() const { return anchoredPosition() - Vector2::Scale(sizeDelta_, pivot_); }
+Vector2 RectTransform::offsetMin() const {
+    return anchoredPosition() - Vector2::Scale(sizeDelta_, pivot_);
+}
 
 Vector2 RectTransform::offsetMax() const {
     return anchoredPosition() + Vector2::Scale(sizeDelta_, Vector2::one() - pivot_);
@@ -113,8 +115,8 @@ void RectTransform::SetOffsetMax(const Vector2& value) {
 
 std::array<Vector3, 4> RectTransform::GetLocalCorners() const {
     const Rect r = rect();
-    return {Vector3{r.xMin(), r.yMin(), 0.0f}, Vector3{r.xMin(), r.yMax(), 0.0f}, Vector3{r.xMax(), r.yMax(), 0.0f},
-            Vector3{r.xMax(), r.yMin(), 0.0f}};
+    return {Vector3{r.xMin(), r.yMin(), 0.0f}, Vector3{r.xMin(), r.yMax(), 0.0f},
+            Vector3{r.xMax(), r.yMax(), 0.0f}, Vector3{r.xMax(), r.yMin(), 0.0f}};
 }
 
 std::array<Vector3, 4> RectTransform::GetWorldCorners() const {
@@ -130,7 +132,8 @@ void RectTransform::SetSizeWithCurrentAnchors(Axis axis, float size) {
     const int i = axis == Axis::Horizontal ? 0 : 1;
     const Vector2 parentSize = parentRect().size();
     Vector2 delta = sizeDelta_;
-    const float span = i == 0 ? parentSize.x * (anchorMax_.x - anchorMin_.x) : parentSize.y * (anchorMax_.y - anchorMin_.y);
+    const float span =
+        i == 0 ? parentSize.x * (anchorMax_.x - anchorMin_.x) : parentSize.y * (anchorMax_.y - anchorMin_.y);
     (i == 0 ? delta.x : delta.y) = size - span;
     SetSizeDelta(delta);
 }

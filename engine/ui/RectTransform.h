@@ -11,11 +11,11 @@
 
 namespace engine {
 
-// The transform of a user-interface object: a rectangle placed in its parent's rectangle by anchors (normalised
-// in the parent's rectangle), a pivot (normalised in its own), the anchored position (of the pivot, from the
-// anchor reference point) and the size delta (the size beyond the anchors' span).
-// The local position stays the stored truth, so the transform's own operations and tweens keep working; the
-// anchored position is read from it. Changing a rectangle keeps the anchored positions of its descendants.
+// The transform of a user-interface object: a rectangle placed in its parent's rectangle by anchors
+// (normalised in the parent's rectangle), a pivot (normalised in its own), the anchored position (of the
+// pivot, from the anchor reference point) and the size delta (the size beyond the anchors' span). The local
+// position stays the stored truth, so the transform's own operations and tweens keep working; the anchored
+// position is read from it. Changing a rectangle keeps the anchored positions of its descendants.
 class RectTransform : public Transform {
 public:
     enum class Axis { Horizontal, Vertical };
@@ -38,7 +38,8 @@ public:
     float positionZ() const { return localPosition().z; }
     void SetPositionZ(const float& z);
 
-    // The lower-left corner relative to the lower-left anchor, and the upper-right one to the upper-right anchor.
+    // The lower-left corner relative to the lower-left anchor, and the upper-right one to the upper-right
+    // anchor.
     Vector2 offsetMin() const;
     void SetOffsetMin(const Vector2& value);
     Vector2 offsetMax() const;
@@ -66,7 +67,8 @@ private:
         Vector2 anchored;
         Vector2 reference;
     };
-    // Runs a change of this rectangle's geometry, keeping its own anchored position and those of its descendants.
+    // Runs a change of this rectangle's geometry, keeping its own anchored position and those of its
+    // descendants.
     template <class Change> void Reshape(Change&& change) {
         std::vector<Kept> kept;
         Keep(*this, kept);

@@ -22,7 +22,8 @@ Vector2 RectTransformUtility::WorldToScreenPoint(const Camera* camera, const Vec
     return Vector2{worldPoint.x, worldPoint.y};
 }
 
-bool RectTransformUtility::ScreenPointToWorldPointInRectangle(const RectTransform& rect, const Vector2& screenPoint,
+bool RectTransformUtility::ScreenPointToWorldPointInRectangle(const RectTransform& rect,
+                                                              const Vector2& screenPoint,
                                                               const Camera* camera, Vector3& worldPoint) {
     const Ray ray = ScreenPointToRay(camera, screenPoint);
     const Vector3 normal = rect.rotation() * Vector3::back();
@@ -39,7 +40,8 @@ bool RectTransformUtility::ScreenPointToWorldPointInRectangle(const RectTransfor
     return true;
 }
 
-bool RectTransformUtility::ScreenPointToLocalPointInRectangle(const RectTransform& rect, const Vector2& screenPoint,
+bool RectTransformUtility::ScreenPointToLocalPointInRectangle(const RectTransform& rect,
+                                                              const Vector2& screenPoint,
                                                               const Camera* camera, Vector2& localPoint) {
     Vector3 world;
     if (!ScreenPointToWorldPointInRectangle(rect, screenPoint, camera, world)) {
@@ -61,7 +63,8 @@ bool RectTransformUtility::RectangleContainsScreenPoint(const RectTransform& rec
         return false;
     }
     Vector2 local;
-    return ScreenPointToLocalPointInRectangle(rect, screenPoint, camera, local) && rect.rect().Contains(local);
+    return ScreenPointToLocalPointInRectangle(rect, screenPoint, camera, local) &&
+           rect.rect().Contains(local);
 }
 
 } // namespace engine

@@ -25,8 +25,8 @@ public:
     // The same point in the rectangle's local space (its x and y).
     static bool ScreenPointToLocalPointInRectangle(const RectTransform& rect, const Vector2& screenPoint,
                                                    const Camera* camera, Vector2& localPoint);
-    // True when the point falls inside the rectangle as it is placed in the world. A rectangle flattened to no
-    // area (a zero scale) contains nothing.
+    // True when the point falls inside the rectangle as it is placed in the world. A rectangle flattened to
+    // no area (a zero scale) contains nothing.
     static bool RectangleContainsScreenPoint(const RectTransform& rect, const Vector2& screenPoint,
                                              const Camera* camera);
     static bool HasArea(const RectTransform& rect);

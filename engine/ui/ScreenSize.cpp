@@ -17,8 +17,12 @@ Size& Current() {
 
 } // namespace
 
-int ScreenSize::width() { return Current().width; }
-int ScreenSize::height() { return Current().height; }
+int ScreenSize::width() {
+    return Current().width;
+}
+int ScreenSize::height() {
+    return Current().height;
+}
 
 void ScreenSize::Set(int width, int height) {
     Current().width = std::max(1, width);

@@ -12,8 +12,12 @@
 namespace engine {
 namespace {
 
-float& Axis(Vector2& v, int axis) { return axis == 0 ? v.x : v.y; }
-float Axis(const Vector2& v, int axis) { return axis == 0 ? v.x : v.y; }
+float& Axis(Vector2& v, int axis) {
+    return axis == 0 ? v.x : v.y;
+}
+float Axis(const Vector2& v, int axis) {
+    return axis == 0 ? v.x : v.y;
+}
 
 } // namespace
 
@@ -40,7 +44,8 @@ ScrollRect::Bounds ScrollRect::ContentBounds() const {
         return {};
     }
     const Matrix4x4 toView = view->worldToLocalMatrix();
-    Bounds bounds{Vector2{Mathf::Infinity, Mathf::Infinity}, Vector2{Mathf::NegativeInfinity, Mathf::NegativeInfinity}};
+    Bounds bounds{Vector2{Mathf::Infinity, Mathf::Infinity},
+                  Vector2{Mathf::NegativeInfinity, Mathf::NegativeInfinity}};
     for (const Vector3& corner : moved->GetWorldCorners()) {
         const Vector3 local = toView.MultiplyPoint3x4(corner);
         bounds.min = Vector2::Min(bounds.min, Vector2{local.x, local.y});
@@ -112,8 +117,12 @@ float ScrollRect::Normalized(int axis) const {
     return (Axis(view.min, axis) - Axis(contentBounds.min, axis)) / (contentSize - viewSize);
 }
 
-float ScrollRect::horizontalNormalizedPosition() const { return Normalized(0); }
-float ScrollRect::verticalNormalizedPosition() const { return Normalized(1); }
+float ScrollRect::horizontalNormalizedPosition() const {
+    return Normalized(0);
+}
+float ScrollRect::verticalNormalizedPosition() const {
+    return Normalized(1);
+}
 
 void ScrollRect::SetNormalizedPosition(const Vector2& value) {
     SetNormalized(value.x, 0);
@@ -144,8 +153,8 @@ void ScrollRect::OnBeginDrag(PointerEventData& eventData) {
         return;
     }
     pointerStartLocal_ = Vector2::zero();
-    RectTransformUtility::ScreenPointToLocalPointInRectangle(*view, eventData.position,
-                                                             eventData.pressEventCamera.Get(), pointerStartLocal_);
+    RectTransformUtility::ScreenPointToLocalPointInRectangle(
+        *view, eventData.position, eventData.pressEventCamera.Get(), pointerStartLocal_);
     contentStartPosition_ = content->anchoredPosition();
     dragging_ = true;
 }
@@ -165,7 +174,9 @@ void ScrollRect::OnDrag(PointerEventData& eventData) {
     SetContentAnchoredPosition(position);
 }
 
-void ScrollRect::OnEndDrag(PointerEventData& /*eventData*/) { dragging_ = false; }
+void ScrollRect::OnEndDrag(PointerEventData& /*eventData*/) {
+    dragging_ = false;
+}
 
 void ScrollRect::LateUpdate() {
     RectTransform* moved = content.Get();

@@ -13,10 +13,13 @@ namespace engine {
 class RectTransform;
 
 // Moves its content inside a viewport by dragging. Movement is limited to the enabled axes and, unless
-// unrestricted, clamped so that the content covers the viewport. The normalised position runs from 0 (content's
-// left or bottom edge at the viewport's) to 1 (right or top edge). Disabling the component switches user
-// scrolling off: drags then go to whatever handles them further up.
-class ScrollRect : public MonoBehaviour, public IBeginDragHandler, public IDragHandler, public IEndDragHandler {
+// unrestricted, clamped so that the content covers the viewport. The normalised position runs from 0
+// (content's left or bottom edge at the viewport's) to 1 (right or top edge). Disabling the component
+// switches user scrolling off: drags then go to whatever handles them further up.
+class ScrollRect : public MonoBehaviour,
+                   public IBeginDragHandler,
+                   public IDragHandler,
+                   public IEndDragHandler {
 public:
     enum class MovementType { Unrestricted, Elastic, Clamped };
 
@@ -30,14 +33,15 @@ public:
     // Raised in the late update of a frame in which the content moved.
     UiEvent<Vector2> onValueChanged;
 
-    Vector2 normalizedPosition() const { return {horizontalNormalizedPosition(), verticalNormalizedPosition()}; }
+    Vector2 normalizedPosition() const {
+        return {horizontalNormalizedPosition(), verticalNormalizedPosition()};
+    }
     void SetNormalizedPosition(const Vector2& value);
     float horizontalNormalizedPosition() const;
     void SetHorizontalNormalizedPosition(const float& value) { SetNormalized(value, 0); }
     float verticalNormalizedPosition() const;
     void SetVerticalNormalizedPosition(const float& value) { SetNormalized(value, 1); }
     bool isDragging() const { return dragging_; }
-    void StopMovement() {}
 
     void OnBeginDrag(PointerEventData& eventData) override;
     void OnDrag(PointerEventData& eventData) override;

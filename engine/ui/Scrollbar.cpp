@@ -1,10 +1,10 @@
 #include "engine/ui/Scrollbar.h"
 
 #include "engine/math/Mathf.h"
+#include "engine/ui/Camera.h"
 #include "engine/ui/PointerEventData.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
-#include "engine/ui/Camera.h"
 
 namespace engine {
 namespace {
@@ -53,7 +53,8 @@ void Scrollbar::UpdateVisuals() {
 }
 
 void Scrollbar::OnDrag(PointerEventData& eventData) {
-    const auto* area = handleRect != nullptr ? dynamic_cast<const RectTransform*>(handleRect->parent()) : nullptr;
+    const auto* area =
+        handleRect != nullptr ? dynamic_cast<const RectTransform*>(handleRect->parent()) : nullptr;
     if (!IsActive() || !IsInteractable() || area == nullptr) {
         return;
     }

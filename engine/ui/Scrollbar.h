@@ -38,7 +38,8 @@ private:
 };
 
 ZZ_ENUM_NAMES(Scrollbar::Direction, {Scrollbar::Direction::LeftToRight, "LeftToRight"},
-              {Scrollbar::Direction::RightToLeft, "RightToLeft"}, {Scrollbar::Direction::BottomToTop, "BottomToTop"},
+              {Scrollbar::Direction::RightToLeft, "RightToLeft"},
+              {Scrollbar::Direction::BottomToTop, "BottomToTop"},
               {Scrollbar::Direction::TopToBottom, "TopToBottom"})
 
 } // namespace engine

@@ -4,7 +4,9 @@
 
 namespace engine {
 
-bool Selectable::IsInteractable() const { return interactable && CanvasGroup::AllowInteraction(gameObject()); }
+bool Selectable::IsInteractable() const {
+    return interactable && CanvasGroup::AllowInteraction(gameObject());
+}
 
 void Selectable::OnPointerDown(PointerEventData& /*eventData*/) {
     if (IsActive() && IsInteractable()) {
@@ -12,6 +14,8 @@ void Selectable::OnPointerDown(PointerEventData& /*eventData*/) {
     }
 }
 
-void Selectable::OnPointerUp(PointerEventData& /*eventData*/) { pointerDown_ = false; }
+void Selectable::OnPointerUp(PointerEventData& /*eventData*/) {
+    pointerDown_ = false;
+}
 
 } // namespace engine

@@ -9,8 +9,8 @@ namespace engine {
 
 class Graphic;
 
-// The base of the widgets that take pointer input. A widget that is not interactable (itself, or through a group
-// fader above it) ignores the pointer but is still hit and blocks what lies beneath.
+// The base of the widgets that take pointer input. A widget that is not interactable (itself, or through a
+// group fader above it) ignores the pointer but is still hit and blocks what lies beneath.
 class Selectable : public MonoBehaviour, public IPointerDownHandler, public IPointerUpHandler {
 public:
     bool interactable = true;

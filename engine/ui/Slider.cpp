@@ -1,10 +1,10 @@
 #include "engine/ui/Slider.h"
 
 #include "engine/math/Mathf.h"
+#include "engine/ui/Camera.h"
 #include "engine/ui/PointerEventData.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
-#include "engine/ui/Camera.h"
 
 namespace engine {
 namespace {
@@ -46,7 +46,9 @@ float Slider::normalizedValue() const {
     return Mathf::InverseLerp(minValue, maxValue, value_);
 }
 
-void Slider::SetNormalizedValue(float value) { SetValue(Mathf::Lerp(minValue, maxValue, value)); }
+void Slider::SetNormalizedValue(float value) {
+    SetValue(Mathf::Lerp(minValue, maxValue, value));
+}
 
 void Slider::UpdateVisuals() {
     const int axis = Horizontal(direction) ? 0 : 1;

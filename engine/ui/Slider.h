@@ -44,7 +44,8 @@ private:
 };
 
 ZZ_ENUM_NAMES(Slider::Direction, {Slider::Direction::LeftToRight, "LeftToRight"},
-              {Slider::Direction::RightToLeft, "RightToLeft"}, {Slider::Direction::BottomToTop, "BottomToTop"},
+              {Slider::Direction::RightToLeft, "RightToLeft"},
+              {Slider::Direction::BottomToTop, "BottomToTop"},
               {Slider::Direction::TopToBottom, "TopToBottom"})
 
 } // namespace engine

@@ -6,8 +6,8 @@
 
 namespace engine {
 
-// What the user interface needs to know of a sprite: its name, its size in pixels, its pivot (normalised, (0, 0)
-// the lower-left corner) and its pixels per unit.
+// What the user interface needs to know of a sprite: its name, its size in pixels, its pivot (normalised, (0,
+// 0) the lower-left corner) and its pixels per unit.
 struct SpriteInfo {
     std::string name;
     float pixelWidth = 0.0f;

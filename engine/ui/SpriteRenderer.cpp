@@ -6,9 +6,13 @@
 
 namespace engine {
 
-void SpriteRenderer::SetSortingOrder(const int& order) { sortingOrder_ = ClampSortingOrder(order); }
+void SpriteRenderer::SetSortingOrder(const int& order) {
+    sortingOrder_ = ClampSortingOrder(order);
+}
 
-std::optional<SpriteInfo> SpriteRenderer::spriteInfo() const { return UiAssets::Describe(sprite.get()); }
+std::optional<SpriteInfo> SpriteRenderer::spriteInfo() const {
+    return UiAssets::Describe(sprite.get());
+}
 
 std::optional<std::array<Vector3, 4>> SpriteRenderer::GetWorldCorners() const {
     const auto info = spriteInfo();

@@ -10,9 +10,10 @@ namespace engine {
 class Graphic;
 class ToggleGroup;
 
-// An on/off switch; a tap flips it. Setting the value raises onValueChanged only when it changes. In an active
-// group, switching one on switches the one that was on off first (its event with false), then raises its own
-// event with true; without switch-off allowed, a toggle that is on stays on when tapped and raises true again.
+// An on/off switch; a tap flips it. Setting the value raises onValueChanged only when it changes. In an
+// active group, switching one on switches the one that was on off first (its event with false), then raises
+// its own event with true; without switch-off allowed, a toggle that is on stays on when tapped and raises
+// true again.
 class Toggle : public Selectable, public IPointerClickHandler {
 public:
     // Shown while on.

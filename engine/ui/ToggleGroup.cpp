@@ -32,7 +32,8 @@ void ToggleGroup::NotifyToggleOn(Toggle& toggle, bool notify) {
 }
 
 bool ToggleGroup::AnyTogglesOn() const {
-    return std::any_of(toggles_.begin(), toggles_.end(), [](const Ref<Toggle>& t) { return t != nullptr && t->isOn(); });
+    return std::any_of(toggles_.begin(), toggles_.end(),
+                       [](const Ref<Toggle>& t) { return t != nullptr && t->isOn(); });
 }
 
 std::vector<Toggle*> ToggleGroup::ActiveToggles() const {

@@ -88,7 +88,8 @@ bool TweenAnimation::Build() {
     case Kind::Fade:
     case Kind::Color:
         if (graphic != nullptr) {
-            property = kind == Kind::Fade ? UiTweenProperties::Alpha(*graphic) : UiTweenProperties::Colour(*graphic);
+            property =
+                kind == Kind::Fade ? UiTweenProperties::Alpha(*graphic) : UiTweenProperties::Colour(*graphic);
         }
         settings.end = kind == Kind::Fade ? TweenValue(e.x) : TweenValue(e.x, e.y, e.z, e.w);
         break;
@@ -100,8 +101,8 @@ bool TweenAnimation::Build() {
         break;
     }
     if (!property) {
-        Debug::LogError("TweenAnimation on '" + name() + "': the object has nothing of kind " + EnumToString(kind) +
-                        " to tween");
+        Debug::LogError("TweenAnimation on '" + name() + "': the object has nothing of kind " +
+                        EnumToString(kind) + " to tween");
         return false;
     }
     settings.duration = duration;
@@ -144,6 +145,8 @@ void TweenAnimation::Kill() {
     }
 }
 
-bool TweenAnimation::IsPlaying() const { return preset_ && preset_->Handle().IsPlaying(); }
+bool TweenAnimation::IsPlaying() const {
+    return preset_ && preset_->Handle().IsPlaying();
+}
 
 } // namespace engine

@@ -19,7 +19,17 @@ namespace engine {
 // positions and sizes, xyz for positions and scales, rgba for colours.
 class TweenAnimation : public MonoBehaviour {
 public:
-    enum class Kind { Move, LocalMove, AnchorPos, SizeDelta, Scale, LocalRotateZ, Fade, Color, CanvasGroupFade };
+    enum class Kind {
+        Move,
+        LocalMove,
+        AnchorPos,
+        SizeDelta,
+        Scale,
+        LocalRotateZ,
+        Fade,
+        Color,
+        CanvasGroupFade
+    };
 
     Kind kind = Kind::LocalMove;
     Vector4 endValue;
@@ -52,10 +62,11 @@ private:
     std::unique_ptr<PresetTween> preset_;
 };
 
-ZZ_ENUM_NAMES(TweenAnimation::Kind, {TweenAnimation::Kind::Move, "Move"}, {TweenAnimation::Kind::LocalMove, "LocalMove"},
-              {TweenAnimation::Kind::AnchorPos, "AnchorPos"}, {TweenAnimation::Kind::SizeDelta, "SizeDelta"},
-              {TweenAnimation::Kind::Scale, "Scale"}, {TweenAnimation::Kind::LocalRotateZ, "LocalRotateZ"},
-              {TweenAnimation::Kind::Fade, "Fade"}, {TweenAnimation::Kind::Color, "Color"},
+ZZ_ENUM_NAMES(TweenAnimation::Kind, {TweenAnimation::Kind::Move, "Move"},
+              {TweenAnimation::Kind::LocalMove, "LocalMove"}, {TweenAnimation::Kind::AnchorPos, "AnchorPos"},
+              {TweenAnimation::Kind::SizeDelta, "SizeDelta"}, {TweenAnimation::Kind::Scale, "Scale"},
+              {TweenAnimation::Kind::LocalRotateZ, "LocalRotateZ"}, {TweenAnimation::Kind::Fade, "Fade"},
+              {TweenAnimation::Kind::Color, "Color"},
               {TweenAnimation::Kind::CanvasGroupFade, "CanvasGroupFade"})
 
 } // namespace engine

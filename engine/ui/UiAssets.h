@@ -14,8 +14,8 @@ class Resources;
 class Sprite;
 class Texture;
 
-// The user interface keeps sprites and textures as opaque resources of the drawing layer. The runtime binds how
-// they are loaded by path and described; until then nothing loads and nothing is described.
+// The user interface keeps sprites and textures as opaque resources of the drawing layer. The runtime binds
+// how they are loaded by path and described; until then nothing loads and nothing is described.
 class UiAssets {
 public:
     using SpriteLoader = std::function<std::shared_ptr<Sprite>(Resources&, const std::string& path)>;

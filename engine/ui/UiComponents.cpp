@@ -60,7 +60,8 @@ void RegisterTransforms(ComponentRegistry& registry) {
             .Property<Vector2>("anchorMax", &RectTransform::anchorMax, &RectTransform::SetAnchorMax)
             .Property<Vector2>("pivot", &RectTransform::pivot, &RectTransform::SetPivot)
             .Property<Vector2>("sizeDelta", &RectTransform::sizeDelta, &RectTransform::SetSizeDelta)
-            .Property<Vector2>("anchoredPosition", &RectTransform::anchoredPosition, &RectTransform::SetAnchoredPosition)
+            .Property<Vector2>("anchoredPosition", &RectTransform::anchoredPosition,
+                               &RectTransform::SetAnchoredPosition)
             .Property<float>("positionZ", &RectTransform::positionZ, &RectTransform::SetPositionZ)
             .Property<Quaternion>("rotation", &Transform::localRotation, &Transform::SetLocalRotation)
             .Property<Vector3>("scale", &Transform::localScale, &Transform::SetLocalScale);
@@ -100,7 +101,8 @@ void RegisterCanvases(ComponentRegistry& registry) {
             .Field("blocksRaycasts", &CanvasGroup::blocksRaycasts)
             .Field("ignoreParentGroups", &CanvasGroup::ignoreParentGroups);
     });
-    registry.Register<Mask>("Mask", [](ComponentType<Mask>& type) { type.Field("showMaskGraphic", &Mask::showMaskGraphic); });
+    registry.Register<Mask>(
+        "Mask", [](ComponentType<Mask>& type) { type.Field("showMaskGraphic", &Mask::showMaskGraphic); });
     registry.Register<RectMask2D>("RectMask2D");
 }
 
@@ -162,8 +164,9 @@ void RegisterWidgets(ComponentRegistry& registry) {
             .Field("graphic", &Toggle::graphic)
             .Field("onValueChanged", &Toggle::onValueChanged);
     });
-    registry.Register<ToggleGroup>("ToggleGroup",
-                                   [](ComponentType<ToggleGroup>& type) { type.Field("allowSwitchOff", &ToggleGroup::allowSwitchOff); });
+    registry.Register<ToggleGroup>("ToggleGroup", [](ComponentType<ToggleGroup>& type) {
+        type.Field("allowSwitchOff", &ToggleGroup::allowSwitchOff);
+    });
     registry.Register<Slider>("Slider", [](ComponentType<Slider>& type) {
         SelectableFields(type);
         type.Field("fillRect", &Slider::fillRect)
@@ -206,10 +209,10 @@ void RegisterWidgets(ComponentRegistry& registry) {
 }
 
 void RegisterLayouts(ComponentRegistry& registry) {
-    registry.Register<HorizontalLayoutGroup>("HorizontalLayoutGroup",
-                                             [](ComponentType<HorizontalLayoutGroup>& type) { LineLayoutFields(type); });
-    registry.Register<VerticalLayoutGroup>("VerticalLayoutGroup",
-                                           [](ComponentType<VerticalLayoutGroup>& type) { LineLayoutFields(type); });
+    registry.Register<HorizontalLayoutGroup>(
+        "HorizontalLayoutGroup", [](ComponentType<HorizontalLayoutGroup>& type) { LineLayoutFields(type); });
+    registry.Register<VerticalLayoutGroup>(
+        "VerticalLayoutGroup", [](ComponentType<VerticalLayoutGroup>& type) { LineLayoutFields(type); });
     registry.Register<GridLayoutGroup>("GridLayoutGroup", [](ComponentType<GridLayoutGroup>& type) {
         LayoutGroupFields(type);
         type.Field("cellSize", &GridLayoutGroup::cellSize)
@@ -220,7 +223,8 @@ void RegisterLayouts(ComponentRegistry& registry) {
             .Field("constraintCount", &GridLayoutGroup::constraintCount);
     });
     registry.Register<ContentSizeFitter>("ContentSizeFitter", [](ComponentType<ContentSizeFitter>& type) {
-        type.Field("horizontalFit", &ContentSizeFitter::horizontalFit).Field("verticalFit", &ContentSizeFitter::verticalFit);
+        type.Field("horizontalFit", &ContentSizeFitter::horizontalFit)
+            .Field("verticalFit", &ContentSizeFitter::verticalFit);
     });
     registry.Register<LayoutElement>("LayoutElement", [](ComponentType<LayoutElement>& type) {
         type.Field("ignoreLayout", &LayoutElement::ignoreLayout)
@@ -234,7 +238,8 @@ void RegisterLayouts(ComponentRegistry& registry) {
             .Property<std::string>("ease", &TweenAnimation::easeName, &TweenAnimation::SetEaseName)
             .Field("delay", &TweenAnimation::delay)
             .Field("loops", &TweenAnimation::loops)
-            .Property<std::string>("loopType", &TweenAnimation::loopTypeName, &TweenAnimation::SetLoopTypeName)
+            .Property<std::string>("loopType", &TweenAnimation::loopTypeName,
+                                   &TweenAnimation::SetLoopTypeName)
             .Field("relative", &TweenAnimation::relative)
             .Method("PlayForward", &TweenAnimation::PlayForward)
             .Method("PlayBackwards", &TweenAnimation::PlayBackwards)

@@ -80,7 +80,8 @@ void EmitBatch(const CanvasBatch& batch, std::vector<UiDrawItem>& out) {
         if (rect == nullptr) {
             continue;
         }
-        if (const Mask* mask = EnabledOn<Mask>(graphic->gameObject()); mask != nullptr && !mask->showMaskGraphic) {
+        if (const Mask* mask = EnabledOn<Mask>(graphic->gameObject());
+            mask != nullptr && !mask->showMaskGraphic) {
             continue;
         }
         UiDrawItem item;
@@ -136,7 +137,8 @@ std::vector<UiDrawItem> UiDrawList::Build(World& world) {
         return false;
     });
     auto cameras = Camera::allCameras();
-    std::stable_sort(cameras.begin(), cameras.end(), [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
+    std::stable_sort(cameras.begin(), cameras.end(),
+                     [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
 
     std::vector<UiDrawItem> items;
     for (const Camera* camera : cameras) {
@@ -151,7 +153,8 @@ std::vector<UiDrawItem> UiDrawList::Build(World& world) {
             if (camera->Sees(sprite.renderer->gameObject().layer())) {
                 const float distance =
                     Vector3::Dot(sprite.renderer->transform().position() - eye.position(), eye.forward());
-                entries.push_back({nullptr, sprite.renderer, sprite.renderer->sortingOrder(), distance, sprite.sceneOrder});
+                entries.push_back(
+                    {nullptr, sprite.renderer, sprite.renderer->sortingOrder(), distance, sprite.sceneOrder});
             }
         }
         std::stable_sort(entries.begin(), entries.end(), [](const CameraEntry& a, const CameraEntry& b) {

@@ -14,16 +14,18 @@
 
 namespace engine {
 
-// A widget event (a click, a changed value). Persistent calls, authored in data, run first and stay; listeners
-// added in code run after them in the order they were added, duplicates included. An invocation runs the calls
-// and listeners there were when it began.
+// A widget event (a click, a changed value). Persistent calls, authored in data, run first and stay;
+// listeners added in code run after them in the order they were added, duplicates included. An invocation
+// runs the calls and listeners there were when it began.
 template <class... Args> class UiEvent {
 public:
     using Listener = std::function<void(Args...)>;
 
     std::vector<PersistentCall> persistentCalls;
 
-    void AddListener(Listener listener) { listeners_.push_back(std::make_shared<const Entry>(Entry{std::move(listener), {}})); }
+    void AddListener(Listener listener) {
+        listeners_.push_back(std::make_shared<const Entry>(Entry{std::move(listener), {}}));
+    }
     // A listener that RemoveListener can find again by its target and method.
     // A listener on a component or object is skipped once its target is destroyed.
     template <class T> void AddListener(T& target, void (T::*method)(Args...)) {
@@ -83,7 +85,8 @@ private:
 
 // In files an event is its list of persistent calls.
 template <class... Args> struct FieldCodec<UiEvent<Args...>> {
-    static std::optional<std::string> Read(const nlohmann::json& j, UiEvent<Args...>& out, FieldReadContext& ctx) {
+    static std::optional<std::string> Read(const nlohmann::json& j, UiEvent<Args...>& out,
+                                           FieldReadContext& ctx) {
         return FieldCodec<std::vector<PersistentCall>>::Read(j, out.persistentCalls, ctx);
     }
     static nlohmann::json Write(const UiEvent<Args...>& event, FieldWriteContext& ctx) {

@@ -11,7 +11,8 @@ namespace engine {
 
 // Sprites and textures are named by resource path in scene and template files and loaded through UiAssets.
 template <class T, std::shared_ptr<T> (*Load)(Resources&, const std::string&)> struct OpaqueResourceCodec {
-    static std::optional<std::string> Read(const nlohmann::json& j, std::shared_ptr<T>& out, FieldReadContext& ctx) {
+    static std::optional<std::string> Read(const nlohmann::json& j, std::shared_ptr<T>& out,
+                                           FieldReadContext& ctx) {
         if (j.is_null()) {
             out.reset();
             return std::nullopt;
@@ -34,8 +35,10 @@ template <class T, std::shared_ptr<T> (*Load)(Resources&, const std::string&)> s
     }
 };
 
-template <> struct FieldCodec<std::shared_ptr<Sprite>> : OpaqueResourceCodec<Sprite, &UiAssets::LoadSprite> {};
-template <> struct FieldCodec<std::shared_ptr<Texture>> : OpaqueResourceCodec<Texture, &UiAssets::LoadTexture> {};
+template <>
+struct FieldCodec<std::shared_ptr<Sprite>> : OpaqueResourceCodec<Sprite, &UiAssets::LoadSprite> {};
+template <>
+struct FieldCodec<std::shared_ptr<Texture>> : OpaqueResourceCodec<Texture, &UiAssets::LoadTexture> {};
 
 // [left, right, top, bottom]
 template <> struct FieldCodec<RectOffset> {
@@ -47,7 +50,9 @@ template <> struct FieldCodec<RectOffset> {
         out = RectOffset{j[0].get<float>(), j[1].get<float>(), j[2].get<float>(), j[3].get<float>()};
         return std::nullopt;
     }
-    static nlohmann::json Write(const RectOffset& v, FieldWriteContext&) { return {v.left, v.right, v.top, v.bottom}; }
+    static nlohmann::json Write(const RectOffset& v, FieldWriteContext&) {
+        return {v.left, v.right, v.top, v.bottom};
+    }
 };
 
 } // namespace engine

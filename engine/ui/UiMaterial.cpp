@@ -32,7 +32,8 @@ const std::vector<std::string>& UiMaterial::Extensions() {
     return extensions;
 }
 
-std::shared_ptr<UiMaterial> UiMaterial::LoadFromFile(const std::filesystem::path& file, const std::string& name) {
+std::shared_ptr<UiMaterial> UiMaterial::LoadFromFile(const std::filesystem::path& file,
+                                                     const std::string& name) {
     std::ifstream in(file, std::ios::binary);
     const auto document = nlohmann::json::parse(in, nullptr, false);
     auto fail = [&](const std::string& what) {
@@ -63,8 +64,8 @@ std::shared_ptr<UiMaterial> UiMaterial::LoadFromFile(const std::filesystem::path
                 !value[2].is_number() || !value[3].is_number()) {
                 return fail("vector '" + key + "' must be four numbers");
             }
-            material->SetVector(key, Vector4{value[0].get<float>(), value[1].get<float>(), value[2].get<float>(),
-                                             value[3].get<float>()});
+            material->SetVector(key, Vector4{value[0].get<float>(), value[1].get<float>(),
+                                             value[2].get<float>(), value[3].get<float>()});
         }
     }
     return material;

@@ -11,7 +11,8 @@
 namespace engine {
 
 // The named shader parameters of a graphic's material; the renderer reads them, tests and game code set them.
-// Loaded from a ".mat" resource: {"name": "...", "floats": {"_MaskType": 0}, "vectors": {"_Center": [x, y, z, w]}}.
+// Loaded from a ".mat" resource: {"name": "...", "floats": {"_MaskType": 0}, "vectors": {"_Center": [x, y, z,
+// w]}}.
 class UiMaterial {
 public:
     explicit UiMaterial(std::string name = {}) : name_(std::move(name)) {}
@@ -36,7 +37,8 @@ public:
     const std::map<std::string, Vector4>& vectors() const { return vectors_; }
 
     static const std::vector<std::string>& Extensions();
-    static std::shared_ptr<UiMaterial> LoadFromFile(const std::filesystem::path& file, const std::string& name);
+    static std::shared_ptr<UiMaterial> LoadFromFile(const std::filesystem::path& file,
+                                                    const std::string& name);
 
 private:
     std::string name_;

@@ -28,7 +28,8 @@ bool InsideMasks(const GameObject& obj, const Canvas& canvas, const Vector2& poi
         const GameObject& at = t->gameObject();
         if (HasEnabled<Mask>(at) || HasEnabled<RectMask2D>(at)) {
             const auto* rect = dynamic_cast<const RectTransform*>(t);
-            if (rect == nullptr || !RectTransformUtility::RectangleContainsScreenPoint(*rect, point, camera)) {
+            if (rect == nullptr ||
+                !RectTransformUtility::RectangleContainsScreenPoint(*rect, point, camera)) {
                 return false;
             }
         }

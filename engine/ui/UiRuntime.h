@@ -10,10 +10,10 @@ namespace engine {
 
 class World;
 
-// The user interface of one world: in the pointer-event phase the canvases follow the screen, then the pointer
-// events and the collider mouse events run; at the end of the frame the canvases follow the screen again and
-// the dirty layouts are rebuilt, before anything is drawn. Input is sampled by the input system, which the
-// owner installs in the input phase.
+// The user interface of one world: in the pointer-event phase the canvases follow the screen, then the
+// pointer events and the collider mouse events run; at the end of the frame the canvases follow the screen
+// again and the dirty layouts are rebuilt, before anything is drawn. Input is sampled by the input system,
+// which the owner installs in the input phase.
 class UiRuntime {
 public:
     explicit UiRuntime(World& world);

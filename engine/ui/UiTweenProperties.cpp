@@ -10,9 +10,15 @@
 namespace engine {
 namespace {
 
-TweenValue Of(const Vector2& v) { return {v.x, v.y}; }
-TweenValue Of(const Vector3& v) { return {v.x, v.y, v.z}; }
-Vector3 ToVector3(const TweenValue& v) { return {v[0], v[1], v[2]}; }
+TweenValue Of(const Vector2& v) {
+    return {v.x, v.y};
+}
+TweenValue Of(const Vector3& v) {
+    return {v.x, v.y, v.z};
+}
+Vector3 ToVector3(const TweenValue& v) {
+    return {v[0], v[1], v[2]};
+}
 
 } // namespace
 
@@ -20,13 +26,16 @@ TweenProperty UiTweenProperties::AnchoredPosition(RectTransform& target) {
     Ref<RectTransform> ref(&target);
     return PropertyOf(
         target, [ref] { return Of(ref->anchoredPosition()); },
-        [ref](const TweenValue& v) { ref->SetAnchoredPosition(Vector2{v[0], v[1]}); });
+        [ref](const TweenValue& v) {
+            ref->SetAnchoredPosition(Vector2{v[0], v[1]});
+        });
 }
 
 TweenProperty UiTweenProperties::AnchoredPositionAxis(RectTransform& target, int axis) {
     Ref<RectTransform> ref(&target);
     return PropertyOf(
-        target, [ref, axis] { return TweenValue(axis == 0 ? ref->anchoredPosition().x : ref->anchoredPosition().y); },
+        target,
+        [ref, axis] { return TweenValue(axis == 0 ? ref->anchoredPosition().x : ref->anchoredPosition().y); },
         [ref, axis](const TweenValue& v) {
             Vector2 at = ref->anchoredPosition();
             (axis == 0 ? at.x : at.y) = v[0];
@@ -38,13 +47,16 @@ TweenProperty UiTweenProperties::SizeDelta(RectTransform& target) {
     Ref<RectTransform> ref(&target);
     return PropertyOf(
         target, [ref] { return Of(ref->sizeDelta()); },
-        [ref](const TweenValue& v) { ref->SetSizeDelta(Vector2{v[0], v[1]}); });
+        [ref](const TweenValue& v) {
+            ref->SetSizeDelta(Vector2{v[0], v[1]});
+        });
 }
 
 TweenProperty UiTweenProperties::Alpha(Graphic& target) {
     Ref<Graphic> ref(&target);
     return PropertyOf(
-        target, [ref] { return TweenValue(ref->color.a); }, [ref](const TweenValue& v) { ref->color.a = v[0]; });
+        target, [ref] { return TweenValue(ref->color.a); },
+        [ref](const TweenValue& v) { ref->color.a = v[0]; });
 }
 
 TweenProperty UiTweenProperties::Colour(Graphic& target) {
@@ -55,19 +67,23 @@ TweenProperty UiTweenProperties::Colour(Graphic& target) {
             const Color c = ref->color;
             return TweenValue(c.r, c.g, c.b, c.a);
         },
-        [ref](const TweenValue& v) { ref->color = Color{v[0], v[1], v[2], v[3]}; });
+        [ref](const TweenValue& v) {
+            ref->color = Color{v[0], v[1], v[2], v[3]};
+        });
 }
 
 TweenProperty UiTweenProperties::GroupAlpha(CanvasGroup& target) {
     Ref<CanvasGroup> ref(&target);
     return PropertyOf(
-        target, [ref] { return TweenValue(ref->alpha()); }, [ref](const TweenValue& v) { ref->SetAlpha(v[0]); });
+        target, [ref] { return TweenValue(ref->alpha()); },
+        [ref](const TweenValue& v) { ref->SetAlpha(v[0]); });
 }
 
 TweenProperty UiTweenProperties::SliderValue(Slider& target) {
     Ref<Slider> ref(&target);
     return PropertyOf(
-        target, [ref] { return TweenValue(ref->value()); }, [ref](const TweenValue& v) { ref->SetValue(v[0]); });
+        target, [ref] { return TweenValue(ref->value()); },
+        [ref](const TweenValue& v) { ref->SetValue(v[0]); });
 }
 
 TweenProperty UiTweenProperties::NormalizedPosition(ScrollRect& target, int axis) {
@@ -75,7 +91,8 @@ TweenProperty UiTweenProperties::NormalizedPosition(ScrollRect& target, int axis
     return PropertyOf(
         target,
         [ref, axis] {
-            return TweenValue(axis == 0 ? ref->horizontalNormalizedPosition() : ref->verticalNormalizedPosition());
+            return TweenValue(axis == 0 ? ref->horizontalNormalizedPosition()
+                                        : ref->verticalNormalizedPosition());
         },
         [ref, axis](const TweenValue& v) {
             if (axis == 0) {
@@ -89,7 +106,8 @@ TweenProperty UiTweenProperties::NormalizedPosition(ScrollRect& target, int axis
 TweenProperty UiTweenProperties::WorldPosition(Transform& target) {
     Ref<Transform> ref(&target);
     return PropertyOf(
-        target, [ref] { return Of(ref->position()); }, [ref](const TweenValue& v) { ref->SetPosition(ToVector3(v)); });
+        target, [ref] { return Of(ref->position()); },
+        [ref](const TweenValue& v) { ref->SetPosition(ToVector3(v)); });
 }
 
 TweenProperty UiTweenProperties::LocalPosition(Transform& target) {
@@ -102,7 +120,8 @@ TweenProperty UiTweenProperties::LocalPosition(Transform& target) {
 TweenProperty UiTweenProperties::LocalScale(Transform& target) {
     Ref<Transform> ref(&target);
     return PropertyOf(
-        target, [ref] { return Of(ref->localScale()); }, [ref](const TweenValue& v) { ref->SetLocalScale(ToVector3(v)); });
+        target, [ref] { return Of(ref->localScale()); },
+        [ref](const TweenValue& v) { ref->SetLocalScale(ToVector3(v)); });
 }
 
 TweenProperty UiTweenProperties::LocalRotationZ(Transform& target) {

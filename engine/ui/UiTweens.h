@@ -12,8 +12,8 @@ class RectTransform;
 class ScrollRect;
 class Slider;
 
-// Tween shortcuts for user-interface values on the current tween manager, named as the game's tween calls are.
-// Relative moves use the handle's SetRelative.
+// Tween shortcuts for user-interface values on the current tween manager, named as the game's tween calls
+// are. Relative moves use the handle's SetRelative.
 TweenHandle DOAnchorPos(RectTransform& target, const Vector2& end, float duration);
 TweenHandle DOAnchorPosX(RectTransform& target, float end, float duration);
 TweenHandle DOAnchorPosY(RectTransform& target, float end, float duration);

@@ -1,4 +1,8 @@
 #include "engine/io/prefs/PlayerPrefs.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/ui/Camera.h"
+#include "engine/ui/IMouseHandler.h"
+#include "engine/ui/PointerInjector.h"
 #include "engine/io/resources/Resources.h"
 #include "engine/math/Random.h"
 #include "engine/runtime/Application.h"
@@ -13,6 +17,15 @@ using engine::GameObject;
 using engine::PlayerPrefs;
 
 namespace {
+
+// Writes the mouse events its collider receives.
+class Sticker : public engine::MonoBehaviour, public engine::IMouseHandler {
+public:
+    std::vector<std::string> events;
+    void OnMouseDown() override { events.push_back("down"); }
+    void OnMouseDrag() override { events.push_back("drag"); }
+    void OnMouseUp() override { events.push_back("up"); }
+};
 
 class RuntimeTest : public ::testing::Test {
 protected:
@@ -123,6 +136,28 @@ TEST_F(RuntimeTest, ResourcesLoadByPathIgnoringCaseInFolderOrderAndAsynchronousl
     test().Step();
     EXPECT_TRUE(missing->IsDone());
     EXPECT_EQ(missing->asset(), nullptr);
+}
+
+TEST_F(RuntimeTest, ATouchOnA3DColliderGivesItsMouseEventsThroughTheRayCast) {
+    auto& camera = GameObject::Create("Main Camera");
+    camera.SetTag("MainCamera");
+    camera.transform().SetPosition({0, 0, -10});
+    auto& view = camera.AddComponent<engine::Camera>();
+    view.orthographic = true;
+    view.orthographicSize = 9.6f;
+    auto& near = GameObject::Create("Near");
+    near.transform().SetPosition({0, 0, -2});
+    near.AddComponent<engine::BoxCollider>().size = {2, 2, 0};
+    auto& nearSticker = near.AddComponent<Sticker>();
+    auto& far = GameObject::Create("Far");
+    far.AddComponent<engine::BoxCollider>().size = {4, 4, 0};
+    auto& farSticker = far.AddComponent<Sticker>();
+    test().Step();
+
+    engine::PointerInjector pointer(test().runtime().input(), [this] { test().Step(); });
+    pointer.Drag({540, 960}, {640, 960}, 2);
+    EXPECT_EQ(nearSticker.events, (std::vector<std::string>{"down", "drag", "drag", "up"}));
+    EXPECT_TRUE(farSticker.events.empty());
 }
 
 TEST_F(RuntimeTest, TransformTweensRunInTheTweenPhaseAndEndSilentlyWithTheirTarget) {

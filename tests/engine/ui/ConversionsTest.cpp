@@ -72,11 +72,31 @@ TEST_P(WorldCornersTest, ComeBottomLeftTopLeftTopRightBottomRight) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, WorldCornersTest,
     ::testing::Values(
-        CornersCase{"CentrePivot", {0.5f, 0.5f}, {10, 20, 0}, 0, 1, {{{-90, -30, 0}, {-90, 70, 0}, {110, 70, 0}, {110, -30, 0}}}},
-        CornersCase{"LowerLeftPivot", {0, 0}, {10, 20, 0}, 0, 1, {{{10, 20, 0}, {10, 120, 0}, {210, 120, 0}, {210, 20, 0}}}},
-        CornersCase{"Scaled", {0.5f, 0.5f}, {0, 0, 5}, 0, 2, {{{-200, -100, 5}, {-200, 100, 5}, {200, 100, 5}, {200, -100, 5}}}},
+        CornersCase{"CentrePivot",
+                    {0.5f, 0.5f},
+                    {10, 20, 0},
+                    0,
+                    1,
+                    {{{-90, -30, 0}, {-90, 70, 0}, {110, 70, 0}, {110, -30, 0}}}},
+        CornersCase{"LowerLeftPivot",
+                    {0, 0},
+                    {10, 20, 0},
+                    0,
+                    1,
+                    {{{10, 20, 0}, {10, 120, 0}, {210, 120, 0}, {210, 20, 0}}}},
+        CornersCase{"Scaled",
+                    {0.5f, 0.5f},
+                    {0, 0, 5},
+                    0,
+                    2,
+                    {{{-200, -100, 5}, {-200, 100, 5}, {200, 100, 5}, {200, -100, 5}}}},
         // A quarter turn carries (x, y) to (-y, x): the corners keep their names, not their places.
-        CornersCase{"QuarterTurn", {0.5f, 0.5f}, {0, 0, 0}, 90, 1, {{{50, -100, 0}, {-50, -100, 0}, {-50, 100, 0}, {50, 100, 0}}}}),
+        CornersCase{"QuarterTurn",
+                    {0.5f, 0.5f},
+                    {0, 0, 0},
+                    90,
+                    1,
+                    {{{50, -100, 0}, {-50, -100, 0}, {-50, 100, 0}, {50, 100, 0}}}}),
     CaseName());
 
 struct LocalPointCase {
@@ -107,29 +127,78 @@ TEST_P(ScreenToLocalTest, OverlayUsesTheScreenPointCameraCanvasesTheRayOnThePlan
     const Camera* eye = canvas.eventCamera();
     EXPECT_EQ(eye == nullptr, row.mode == RenderMode::ScreenSpaceOverlay || !row.withCamera);
     Vector2 local{-1, -1};
-    const bool ok = RectTransformUtility::ScreenPointToLocalPointInRectangle(RectOf(box), row.screen, eye, local);
+    const bool ok =
+        RectTransformUtility::ScreenPointToLocalPointInRectangle(RectOf(box), row.screen, eye, local);
     ASSERT_EQ(ok, row.ok);
     if (ok) {
         EXPECT_NEAR(local.x, row.local.x, 1e-2f);
         EXPECT_NEAR(local.y, row.local.y, 1e-2f);
         Vector3 worldPoint;
-        ASSERT_TRUE(RectTransformUtility::ScreenPointToWorldPointInRectangle(RectOf(box), row.screen, eye, worldPoint));
+        ASSERT_TRUE(RectTransformUtility::ScreenPointToWorldPointInRectangle(RectOf(box), row.screen, eye,
+                                                                             worldPoint));
         const Vector3 back = RectOf(box).TransformPoint(Vector3{row.local.x, row.local.y, 0});
         ExpectNear(worldPoint, back, 1e-2f, "world point on the rectangle's plane");
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, ScreenToLocalTest,
-    ::testing::Values(
-        LocalPointCase{"OverlayIsTheCanvasPoint", RenderMode::ScreenSpaceOverlay, false, false, {0, 0, 0}, {650, 1030}, true, {10, 20}},
-        LocalPointCase{"OverlayTurnedRectangle", RenderMode::ScreenSpaceOverlay, false, false, {0, 0, 90}, {640, 1030}, true, {20, 0}},
-        LocalPointCase{"OverlayEdgeOnIsParallel", RenderMode::ScreenSpaceOverlay, false, false, {0, 90, 0}, {640, 1010}, false, {}},
-        LocalPointCase{"PerspectiveCamera", RenderMode::ScreenSpaceCamera, true, false, {0, 0, 0}, {650, 1030}, true, {10, 20}},
-        LocalPointCase{"OrthographicCamera", RenderMode::ScreenSpaceCamera, true, true, {0, 0, 0}, {540, 960}, true, {-100, -50}},
-        LocalPointCase{"CameraEdgeOnIsParallel", RenderMode::ScreenSpaceCamera, true, true, {0, 90, 0}, {640, 1010}, false, {}},
-        LocalPointCase{"CameraCanvasWithoutCameraActsAsOverlay", RenderMode::ScreenSpaceCamera, false, false, {0, 0, 0}, {640, 1010}, true, {0, 0}}),
-    CaseName());
+INSTANTIATE_TEST_SUITE_P(Cases, ScreenToLocalTest,
+                         ::testing::Values(LocalPointCase{"OverlayIsTheCanvasPoint",
+                                                          RenderMode::ScreenSpaceOverlay,
+                                                          false,
+                                                          false,
+                                                          {0, 0, 0},
+                                                          {650, 1030},
+                                                          true,
+                                                          {10, 20}},
+                                           LocalPointCase{"OverlayTurnedRectangle",
+                                                          RenderMode::ScreenSpaceOverlay,
+                                                          false,
+                                                          false,
+                                                          {0, 0, 90},
+                                                          {640, 1030},
+                                                          true,
+                                                          {20, 0}},
+                                           LocalPointCase{"OverlayEdgeOnIsParallel",
+                                                          RenderMode::ScreenSpaceOverlay,
+                                                          false,
+                                                          false,
+                                                          {0, 90, 0},
+                                                          {640, 1010},
+                                                          false,
+                                                          {}},
+                                           LocalPointCase{"PerspectiveCamera",
+                                                          RenderMode::ScreenSpaceCamera,
+                                                          true,
+                                                          false,
+                                                          {0, 0, 0},
+                                                          {650, 1030},
+                                                          true,
+                                                          {10, 20}},
+                                           LocalPointCase{"OrthographicCamera",
+                                                          RenderMode::ScreenSpaceCamera,
+                                                          true,
+                                                          true,
+                                                          {0, 0, 0},
+                                                          {540, 960},
+                                                          true,
+                                                          {-100, -50}},
+                                           LocalPointCase{"CameraEdgeOnIsParallel",
+                                                          RenderMode::ScreenSpaceCamera,
+                                                          true,
+                                                          true,
+                                                          {0, 90, 0},
+                                                          {640, 1010},
+                                                          false,
+                                                          {}},
+                                           LocalPointCase{"CameraCanvasWithoutCameraActsAsOverlay",
+                                                          RenderMode::ScreenSpaceCamera,
+                                                          false,
+                                                          false,
+                                                          {0, 0, 0},
+                                                          {640, 1010},
+                                                          true,
+                                                          {0, 0}}),
+                         CaseName());
 
 struct RoundTripCase {
     std::string name;
@@ -171,7 +240,8 @@ TEST_F(ConversionsTest, KnownScreenPointsForBothProjections) {
     ExpectNear(perspective.WorldToScreenPoint({0, 10, 10}), {540, 1920, 10}, 1e-2f, "top edge at 45 degrees");
     Camera& orthographic = MakeCamera({0, 0, -10}, {0, 0, 0}, true, 5.0f);
     ExpectNear(orthographic.WorldToScreenPoint({0, -5, 3}), {540, 0, 13}, 1e-3f, "bottom edge");
-    ExpectNear(orthographic.ScreenToWorldPoint({1080, 960, 10}), {5.0f * 1080 / 1920, 0, 0}, 1e-4f, "right edge");
+    ExpectNear(orthographic.ScreenToWorldPoint({1080, 960, 10}), {5.0f * 1080 / 1920, 0, 0}, 1e-4f,
+               "right edge");
     const auto ray = orthographic.ScreenPointToRay({0, 0, 0});
     ExpectNear(ray.direction(), {0, 0, 1}, 1e-6f, "orthographic rays run along the view");
 }
@@ -218,7 +288,8 @@ TEST_P(CanvasScalerTest, ScaleIsTheWeightedLogMatchAndTheCanvasIsTheScreenOverIt
     const auto size = RectOf(object).rect().size();
     EXPECT_NEAR(size.x, static_cast<float>(row.width) / row.scale, 1e-2f);
     EXPECT_NEAR(size.y, static_cast<float>(row.height) / row.scale, 1e-2f);
-    ExpectNear(object.transform().position(), {row.width / 2.0f, row.height / 2.0f, 0}, 1e-3f, "centred on the screen");
+    ExpectNear(object.transform().position(), {row.width / 2.0f, row.height / 2.0f, 0}, 1e-3f,
+               "centred on the screen");
     EXPECT_EQ(scaler.referenceResolution, (Vector2{1080, 1920}));
 }
 
@@ -226,15 +297,16 @@ using Match = CanvasScaler::ScreenMatchMode;
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, CanvasScalerTest,
-    ::testing::Values(ScalerCase{"Reference", 1080, 1920, Match::MatchWidthOrHeight, 0, 1},
-                      ScalerCase{"DoubleHalfMatch", 2160, 3840, Match::MatchWidthOrHeight, 0.5f, 2},
-                      ScalerCase{"TallPhoneMatchesWidth", 1080, 2400, Match::MatchWidthOrHeight, 0, 1},
-                      ScalerCase{"TallPhoneMatchesHeight", 1080, 2400, Match::MatchWidthOrHeight, 1, 1.25f},
-                      ScalerCase{"TabletMatchesHeight", 1536, 2048, Match::MatchWidthOrHeight, 1, 2048.0f / 1920.0f},
-                      ScalerCase{"TabletHalfway", 1536, 2048, Match::MatchWidthOrHeight, 0.5f,
-                                 std::sqrt((1536.0f / 1080.0f) * (2048.0f / 1920.0f))},
-                      ScalerCase{"ExpandTakesTheSmallerRatio", 1536, 2048, Match::Expand, 0, 2048.0f / 1920.0f},
-                      ScalerCase{"ShrinkTakesTheLargerRatio", 1536, 2048, Match::Shrink, 0, 1536.0f / 1080.0f}),
+    ::testing::Values(
+        ScalerCase{"Reference", 1080, 1920, Match::MatchWidthOrHeight, 0, 1},
+        ScalerCase{"DoubleHalfMatch", 2160, 3840, Match::MatchWidthOrHeight, 0.5f, 2},
+        ScalerCase{"TallPhoneMatchesWidth", 1080, 2400, Match::MatchWidthOrHeight, 0, 1},
+        ScalerCase{"TallPhoneMatchesHeight", 1080, 2400, Match::MatchWidthOrHeight, 1, 1.25f},
+        ScalerCase{"TabletMatchesHeight", 1536, 2048, Match::MatchWidthOrHeight, 1, 2048.0f / 1920.0f},
+        ScalerCase{"TabletHalfway", 1536, 2048, Match::MatchWidthOrHeight, 0.5f,
+                   std::sqrt((1536.0f / 1080.0f) * (2048.0f / 1920.0f))},
+        ScalerCase{"ExpandTakesTheSmallerRatio", 1536, 2048, Match::Expand, 0, 2048.0f / 1920.0f},
+        ScalerCase{"ShrinkTakesTheLargerRatio", 1536, 2048, Match::Shrink, 0, 1536.0f / 1080.0f}),
     CaseName());
 
 TEST_F(ConversionsTest, SortingOrdersAreKeptInSixteenBits) {
@@ -242,7 +314,8 @@ TEST_F(ConversionsTest, SortingOrdersAreKeptInSixteenBits) {
         int set;
         int read;
     };
-    const Row rows[] = {{10001, 10001}, {10002, 10002}, {32767, 32767}, {40000, 32767}, {-1, -1}, {-40000, -32768}};
+    const Row rows[] = {{10001, 10001}, {10002, 10002}, {32767, 32767},
+                        {40000, 32767}, {-1, -1},       {-40000, -32768}};
     auto& object = MakeCanvas("Canvas");
     auto& canvas = *object.GetComponent<Canvas>();
     auto& renderer = world().CreateObject("Sprite").AddComponent<engine::SpriteRenderer>();
@@ -267,12 +340,14 @@ TEST_F(ConversionsTest, RectanglesKeepAnchoredPositionsAndOffsetsFollowTheirEdge
     EXPECT_EQ(childRect.rect(), (engine::Rect{-190, -50, 380, 50}));
     EXPECT_EQ(childRect.offsetMin(), (Vector2{10, -60}));
     EXPECT_EQ(childRect.offsetMax(), (Vector2{-10, -10}));
-    ExpectNear(childRect.position(), canvas.transform().position() + Vector3{0, 90, 0}, 1e-3f, "top inset by 10");
+    ExpectNear(childRect.position(), canvas.transform().position() + Vector3{0, 90, 0}, 1e-3f,
+               "top inset by 10");
 
     // The parent grows: the child keeps its anchored position, so it stays 10 below the new top.
     RectOf(panel).SetSizeDelta({400, 600});
     EXPECT_EQ(childRect.anchoredPosition(), (Vector2{0, -10}));
-    ExpectNear(childRect.position(), canvas.transform().position() + Vector3{0, 290, 0}, 1e-3f, "follows the top");
+    ExpectNear(childRect.position(), canvas.transform().position() + Vector3{0, 290, 0}, 1e-3f,
+               "follows the top");
 
     childRect.SetOffsetMin({30, -100});
     childRect.SetOffsetMax({-40, -20});

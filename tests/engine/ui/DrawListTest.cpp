@@ -62,7 +62,8 @@ TEST_F(UiFixture, DrawListRunsCameraContentThenOverlaysInCanvasAndHierarchyOrder
     EXPECT_FLOAT_EQ(Item(items, "P").color.a, 0.25f);
     EXPECT_FLOAT_EQ(Item(items, "C").color.a, 1.0f);
     EXPECT_EQ(Item(items, "P").sortingOrder, 3);
-    const std::array<Vector2, 4> corners{Vector2{490, 910}, Vector2{490, 1010}, Vector2{590, 1010}, Vector2{590, 910}};
+    const std::array<Vector2, 4> corners{Vector2{490, 910}, Vector2{490, 1010}, Vector2{590, 1010},
+                                         Vector2{590, 910}};
     for (std::size_t i = 0; i < 4; ++i) {
         EXPECT_EQ(Item(items, "C").screenCorners[i], corners[i]) << i;
     }

@@ -31,9 +31,10 @@ std::vector<std::string> HitNames(const EventSystem& events, const Vector2& poin
 TEST_F(UiFixture, RaycastAllListsHitsTopmostFirstAcrossCanvasesAndSiblings) {
     ASSERT_NE(Spawn("Prefabs/Order"), nullptr);
     const Vector2 centre{540, 960};
-    // Overlays above camera content whatever its sorting order; higher sorting order first; inside a canvas the
-    // later sibling first; a nested canvas without override sorting inside its parent's order.
-    EXPECT_EQ(HitNames(ui().eventSystem(), centre), (std::vector<std::string>{"C", "P", "B", "A2", "A", "D"}));
+    // Overlays above camera content whatever its sorting order; higher sorting order first; inside a canvas
+    // the later sibling first; a nested canvas without override sorting inside its parent's order.
+    EXPECT_EQ(HitNames(ui().eventSystem(), centre),
+              (std::vector<std::string>{"C", "P", "B", "A2", "A", "D"}));
     EXPECT_EQ(HitNames(ui().eventSystem(), {540 + 120, 960}), (std::vector<std::string>{"A2", "A", "D"}));
     EXPECT_TRUE(HitNames(ui().eventSystem(), {10, 10}).empty());
 
@@ -72,45 +73,70 @@ TEST_P(RaycastRulesTest, WhatIsHitAtThePoint) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, RaycastRulesTest,
-    ::testing::Values(
-        NoHitCase{"Baseline", [](GameObject&, GameObject&, GameObject&) {}, "Target"},
-        NoHitCase{"ScaleZero", [](GameObject&, GameObject&, GameObject& target) { target.transform().SetLocalScale({0, 0, 0}); }, "Under"},
-        NoHitCase{"ParentFlattenedOnOneAxis", [](GameObject& h, GameObject&, GameObject&) { h.transform().SetLocalScale({1, 0, 1}); }, "Under"},
-        NoHitCase{"RaycastTargetOff", [](GameObject&, GameObject&, GameObject& target) { target.GetComponent<Image>()->raycastTarget = false; }, "Under"},
-        NoHitCase{"GraphicDisabled", [](GameObject&, GameObject&, GameObject& target) { target.GetComponent<Image>()->SetEnabled(false); }, "Under"},
-        NoHitCase{"ObjectInactive", [](GameObject&, GameObject& i, GameObject&) { i.SetActive(false); }, "Under"},
-        NoHitCase{"GroupBlocksRaycastsOff", [](GameObject& h, GameObject&, GameObject&) { h.AddComponent<CanvasGroup>().blocksRaycasts = false; }, "Under"},
-        NoHitCase{"GroupThatIgnoresItsParents",
-                  [](GameObject& h, GameObject& i, GameObject&) {
-                      h.AddComponent<CanvasGroup>().blocksRaycasts = false;
-                      i.AddComponent<CanvasGroup>().ignoreParentGroups = true;
-                  },
-                  "Target"},
-        NoHitCase{"DisabledGroupDoesNotCount",
-                  [](GameObject& h, GameObject&, GameObject&) {
-                      auto& group = h.AddComponent<CanvasGroup>();
-                      group.blocksRaycasts = false;
-                      group.SetEnabled(false);
-                  },
-                  "Target"},
-        NoHitCase{"TransparentAndNotInteractableStillHit",
-                  [](GameObject& h, GameObject&, GameObject&) {
-                      auto& group = h.AddComponent<CanvasGroup>();
-                      group.SetAlpha(0);
-                      group.interactable = false;
-                  },
-                  "Target"},
-        NoHitCase{"OutsideAMask",
-                  [](GameObject& h, GameObject& i, GameObject&) {
-                      h.AddComponent<engine::RectMask2D>();
-                      UiFixture::RectOf(h).SetAnchoredPosition({300, 0});
-                      UiFixture::RectOf(i).SetAnchoredPosition({-300, 0});
-                  },
-                  "Under"},
-        NoHitCase{"InsideAMask", [](GameObject& h, GameObject&, GameObject&) { h.AddComponent<engine::RectMask2D>(); }, "Target"}),
+    ::testing::Values(NoHitCase{"Baseline", [](GameObject&, GameObject&, GameObject&) {}, "Target"},
+                      NoHitCase{"ScaleZero",
+                                [](GameObject&, GameObject&, GameObject& target) {
+                                    target.transform().SetLocalScale({0, 0, 0});
+                                },
+                                "Under"},
+                      NoHitCase{"ParentFlattenedOnOneAxis",
+                                [](GameObject& h, GameObject&, GameObject&) {
+                                    h.transform().SetLocalScale({1, 0, 1});
+                                },
+                                "Under"},
+                      NoHitCase{"RaycastTargetOff",
+                                [](GameObject&, GameObject&, GameObject& target) {
+                                    target.GetComponent<Image>()->raycastTarget = false;
+                                },
+                                "Under"},
+                      NoHitCase{"GraphicDisabled",
+                                [](GameObject&, GameObject&, GameObject& target) {
+                                    target.GetComponent<Image>()->SetEnabled(false);
+                                },
+                                "Under"},
+                      NoHitCase{"ObjectInactive",
+                                [](GameObject&, GameObject& i, GameObject&) { i.SetActive(false); }, "Under"},
+                      NoHitCase{"GroupBlocksRaycastsOff",
+                                [](GameObject& h, GameObject&, GameObject&) {
+                                    h.AddComponent<CanvasGroup>().blocksRaycasts = false;
+                                },
+                                "Under"},
+                      NoHitCase{"GroupThatIgnoresItsParents",
+                                [](GameObject& h, GameObject& i, GameObject&) {
+                                    h.AddComponent<CanvasGroup>().blocksRaycasts = false;
+                                    i.AddComponent<CanvasGroup>().ignoreParentGroups = true;
+                                },
+                                "Target"},
+                      NoHitCase{"DisabledGroupDoesNotCount",
+                                [](GameObject& h, GameObject&, GameObject&) {
+                                    auto& group = h.AddComponent<CanvasGroup>();
+                                    group.blocksRaycasts = false;
+                                    group.SetEnabled(false);
+                                },
+                                "Target"},
+                      NoHitCase{"TransparentAndNotInteractableStillHit",
+                                [](GameObject& h, GameObject&, GameObject&) {
+                                    auto& group = h.AddComponent<CanvasGroup>();
+                                    group.SetAlpha(0);
+                                    group.interactable = false;
+                                },
+                                "Target"},
+                      NoHitCase{"OutsideAMask",
+                                [](GameObject& h, GameObject& i, GameObject&) {
+                                    h.AddComponent<engine::RectMask2D>();
+                                    UiFixture::RectOf(h).SetAnchoredPosition({300, 0});
+                                    UiFixture::RectOf(i).SetAnchoredPosition({-300, 0});
+                                },
+                                "Under"},
+                      NoHitCase{"InsideAMask",
+                                [](GameObject& h, GameObject&, GameObject&) {
+                                    h.AddComponent<engine::RectMask2D>();
+                                },
+                                "Target"}),
     CaseName());
 
-// Press, drag and release ---------------------------------------------------------------------------------------
+// Press, drag and release
+// ---------------------------------------------------------------------------------------
 
 struct GestureCase {
     std::string name;
@@ -119,7 +145,8 @@ struct GestureCase {
     std::vector<std::string> events;
 };
 
-class PointerRulesTest : public UiFixture, public ::testing::WithParamInterface<std::tuple<GestureCase, bool>> {};
+class PointerRulesTest : public UiFixture,
+                         public ::testing::WithParamInterface<std::tuple<GestureCase, bool>> {};
 
 TEST_P(PointerRulesTest, PressDragReleaseAndClick) {
     const auto& [row, touch] = GetParam();
@@ -146,43 +173,70 @@ void DisableScrolling(GameObject& root) {
     scroll.GetComponent<uitest::DragRecorder>()->SetEnabled(false);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, PointerRulesTest,
-    ::testing::Combine(
-        ::testing::Values(
-            GestureCase{"TapOnTheLabelReachesTheButtonAndEntersTheLabel", {}, [](auto& p) { p.Tap(kButton); },
-                        {"button:Down", "button:Up@Label", "button:Click"}},
-            GestureCase{"ReleasedElsewhereGivesUpWithoutClick", {},
-                        [](auto& p) {
-                            p.Press(kButton);
-                            p.Move(kOther);
-                            p.Release(kOther);
-                        },
-                        {"button:Down", "button:Up@Other"}},
-            GestureCase{"MovingTheThresholdExactlyIsNoDrag", {},
-                        [](auto& p) {
-                            p.Press(kDragger);
-                            p.Move(kDragger + Vector2{10, 0});
-                            p.Release(kDragger + Vector2{10, 0});
-                        },
-                        {"dragger:Down", "dragger:Up@Dragger", "dragger:Click"}},
-            GestureCase{"DragOnItsOwnHandlerStillClicks", {},
-                        [](auto& p) { p.Drag(kDragger, kDragger + Vector2{40, 0}, 2); },
-                        {"dragger:Down", "dragger:BeginDrag", "dragger:Drag", "dragger:Drag", "dragger:Up@Dragger",
-                         "dragger:Click", "dragger:EndDrag"}},
-            GestureCase{"DropGoesToTheHandlerUnderTheRelease", {},
-                        [](auto& p) { p.Drag(kDragger, {100, 100}, 2); },
-                        {"dragger:Down", "dragger:BeginDrag", "dragger:Drag", "dragger:Drag", "dragger:Up@Back",
-                         "back:Drop<Dragger>", "dragger:EndDrag"}},
-            GestureCase{"ScrollViewTakesADragFromAChildButton", {},
-                        [](auto& p) { p.Drag(kItem, kItem + Vector2{0, 40}, 1); },
-                        {"item:Down", "scroll:BeginDrag", "item:Up@Item", "scroll:Drag", "scroll:EndDrag"}},
-            GestureCase{"ScrollingSwitchedOffLetsTheChildButtonClick", DisableScrolling,
-                        [](auto& p) { p.Drag(kItem, kItem + Vector2{0, 40}, 1); },
-                        {"item:Down", "item:Up@Item", "item:Click"}},
-            GestureCase{"MaskedOutChildIsNotHit", {}, [](auto& p) { p.Tap({540, 160}); }, {}}),
-        ::testing::Bool()),
-    [](const auto& row) { return std::get<0>(row.param).name + (std::get<1>(row.param) ? "Touch" : "Mouse"); });
+INSTANTIATE_TEST_SUITE_P(Cases, PointerRulesTest,
+                         ::testing::Combine(::testing::Values(
+                                                GestureCase{
+                                                    "TapOnTheLabelReachesTheButtonAndEntersTheLabel",
+                                                    {},
+                                                    [](auto& p) { p.Tap(kButton); },
+                                                    {"button:Down", "button:Up@Label", "button:Click"}},
+                                                GestureCase{"ReleasedElsewhereGivesUpWithoutClick",
+                                                            {},
+                                                            [](auto& p) {
+                                                                p.Press(kButton);
+                                                                p.Move(kOther);
+                                                                p.Release(kOther);
+                                                            },
+                                                            {"button:Down", "button:Up@Other"}},
+                                                GestureCase{
+                                                    "MovingTheThresholdExactlyIsNoDrag",
+                                                    {},
+                                                    [](auto& p) {
+                                                        p.Press(kDragger);
+                                                        p.Move(kDragger + Vector2{10, 0});
+                                                        p.Release(kDragger + Vector2{10, 0});
+                                                    },
+                                                    {"dragger:Down", "dragger:Up@Dragger", "dragger:Click"}},
+                                                GestureCase{
+                                                    "DragOnItsOwnHandlerStillClicks",
+                                                    {},
+                                                    [](auto& p) {
+                                                        p.Drag(kDragger, kDragger + Vector2{40, 0}, 2);
+                                                    },
+                                                    {"dragger:Down", "dragger:BeginDrag", "dragger:Drag",
+                                                     "dragger:Drag", "dragger:Up@Dragger", "dragger:Click",
+                                                     "dragger:EndDrag"}},
+                                                GestureCase{"DropGoesToTheHandlerUnderTheRelease",
+                                                            {},
+                                                            [](auto& p) {
+                                                                p.Drag(kDragger, {100, 100}, 2);
+                                                            },
+                                                            {"dragger:Down", "dragger:BeginDrag",
+                                                             "dragger:Drag", "dragger:Drag",
+                                                             "dragger:Up@Back", "back:Drop<Dragger>",
+                                                             "dragger:EndDrag"}},
+                                                GestureCase{"ScrollViewTakesADragFromAChildButton",
+                                                            {},
+                                                            [](auto& p) {
+                                                                p.Drag(kItem, kItem + Vector2{0, 40}, 1);
+                                                            },
+                                                            {"item:Down", "scroll:BeginDrag", "item:Up@Item",
+                                                             "scroll:Drag", "scroll:EndDrag"}},
+                                                GestureCase{"ScrollingSwitchedOffLetsTheChildButtonClick",
+                                                            DisableScrolling,
+                                                            [](auto& p) {
+                                                                p.Drag(kItem, kItem + Vector2{0, 40}, 1);
+                                                            },
+                                                            {"item:Down", "item:Up@Item", "item:Click"}},
+                                                GestureCase{"MaskedOutChildIsNotHit",
+                                                            {},
+                                                            [](auto& p) { p.Tap({540, 160}); },
+                                                            {}}),
+                                            ::testing::Bool()),
+                         [](const auto& row) {
+                             return std::get<0>(row.param).name +
+                                    (std::get<1>(row.param) ? "Touch" : "Mouse");
+                         });
 
 TEST_F(UiFixture, ScrollViewMovesItsContentClampedToTheViewport) {
     GameObject* root = Spawn("Prefabs/Pointer");
@@ -225,8 +279,8 @@ TEST_F(UiFixture, TouchesArePointersByFingerAndMultiTouchOffKeepsTheFirst) {
     input().TouchEnd(4, kButton);
     input().TouchEnd(7, kOther);
     test().Step();
-    EXPECT_EQ(events(), (std::vector<std::string>{"button:Down", "other:Down", "button:Up@Label", "button:Click",
-                                                  "other:Up@Other", "other:Click"}));
+    EXPECT_EQ(events(), (std::vector<std::string>{"button:Down", "other:Down", "button:Up@Label",
+                                                  "button:Click", "other:Up@Other", "other:Click"}));
     EXPECT_EQ(ui().eventSystem().GetPointerData(4), nullptr);
 
     events().clear();
@@ -245,7 +299,8 @@ TEST_F(UiFixture, PointerOverUiFollowsTheCurrentRaycast) {
     input().MouseMove({540, 960});
     test().Step();
     EXPECT_TRUE(ui().eventSystem().IsPointerOverGameObject());
-    EXPECT_EQ(ui().eventSystem().GetPointerData(engine::PointerEventData::kMouseLeftId)->pointerEnter->name(), "C");
+    EXPECT_EQ(ui().eventSystem().GetPointerData(engine::PointerEventData::kMouseLeftId)->pointerEnter->name(),
+              "C");
     input().MouseMove({10, 10});
     test().Step();
     EXPECT_FALSE(ui().eventSystem().IsPointerOverGameObject());
@@ -270,11 +325,13 @@ TEST_F(UiFixture, ColliderMouseEventsGoToTheNearestHitUntilRelease) {
     test().Step();
     input().TouchEnd(0, {900, 960});
     test().Step(2);
-    EXPECT_EQ(events(), (std::vector<std::string>{"sticker:MouseDown", "sticker:MouseDrag", "sticker:MouseDrag",
-                                                  "sticker:MouseDrag", "sticker:MouseUp"}));
+    EXPECT_EQ(events(),
+              (std::vector<std::string>{"sticker:MouseDown", "sticker:MouseDrag", "sticker:MouseDrag",
+                                        "sticker:MouseDrag", "sticker:MouseUp"}));
     ASSERT_EQ(rays.size(), 1u);
 
-    // A press that hits nothing sends nothing, and without touches acting as the mouse a touch is not a press.
+    // A press that hits nothing sends nothing, and without touches acting as the mouse a touch is not a
+    // press.
     events().clear();
     pointer().Tap({900, 960});
     engine::Input::SetSimulateMouseWithTouches(false);

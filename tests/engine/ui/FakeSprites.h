@@ -26,7 +26,8 @@ public:
     std::shared_ptr<engine::Sprite> Add(const engine::SpriteInfo& info) {
         auto storage = std::make_shared<int>(0);
         // The handle never reaches a real sprite: it only has to be a distinct address.
-        std::shared_ptr<engine::Sprite> sprite(storage, static_cast<engine::Sprite*>(static_cast<void*>(storage.get())));
+        std::shared_ptr<engine::Sprite> sprite(
+            storage, static_cast<engine::Sprite*>(static_cast<void*>(storage.get())));
         infos_[sprite.get()] = info;
         byName_[info.name] = sprite;
         return sprite;

@@ -61,7 +61,8 @@ TEST_F(LayoutTest, ChildrenArePlacedInSiblingOrderSkippingInactiveOnesAtTheEndOf
     // Showing a hidden child re-flows the list; hiding one re-flows the grid.
     At(*root, "List/I1").SetActive(true);
     At(*root, "Grid/G1").SetActive(false);
-    EXPECT_EQ(RectOf(At(*root, "List/I2")).anchoredPosition(), (Vector2{155, -170})) << "the old value until then";
+    EXPECT_EQ(RectOf(At(*root, "List/I2")).anchoredPosition(), (Vector2{155, -170}))
+        << "the old value until then";
     test().Step();
     ExpectPlaced(*root, {
                             {"List", {0, 0}, {400, 290}},

@@ -33,7 +33,9 @@ public:
 };
 
 // Takes presses: down, up (with the object released over) and click.
-class PressRecorder : public Recording, public engine::IPointerDownHandler, public engine::IPointerUpHandler,
+class PressRecorder : public Recording,
+                      public engine::IPointerDownHandler,
+                      public engine::IPointerUpHandler,
                       public engine::IPointerClickHandler {
 public:
     void OnPointerDown(engine::PointerEventData&) override { Record("Down"); }
@@ -41,7 +43,9 @@ public:
     void OnPointerClick(engine::PointerEventData&) override { Record("Click"); }
 };
 
-class DragRecorder : public Recording, public engine::IBeginDragHandler, public engine::IDragHandler,
+class DragRecorder : public Recording,
+                     public engine::IBeginDragHandler,
+                     public engine::IDragHandler,
                      public engine::IEndDragHandler {
 public:
     void OnBeginDrag(engine::PointerEventData&) override { Record("BeginDrag"); }

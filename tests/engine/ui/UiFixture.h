@@ -18,8 +18,8 @@
 #include <memory>
 #include <string>
 
-// A headless game (whose runtime samples input and runs the user interface) with a pointer that taps through the
-// real event system, on a 1080 x 1920 screen.
+// A headless game (whose runtime samples input and runs the user interface) with a pointer that taps through
+// the real event system, on a 1080 x 1920 screen.
 class UiFixture : public ::testing::Test {
 public:
     void SetUp() override {
@@ -64,8 +64,8 @@ public:
         return dynamic_cast<engine::RectTransform&>(object.transform());
     }
     // A user-interface object under parent, anchored at the parent's centre.
-    engine::GameObject& MakeUi(const std::string& name, engine::Transform* parent, const engine::Vector2& position,
-                               const engine::Vector2& size) {
+    engine::GameObject& MakeUi(const std::string& name, engine::Transform* parent,
+                               const engine::Vector2& position, const engine::Vector2& size) {
         auto& object = world().CreateObject(name, std::make_unique<engine::RectTransform>());
         if (parent != nullptr) {
             object.transform().SetParent(parent, false);

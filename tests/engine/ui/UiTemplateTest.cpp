@@ -43,8 +43,9 @@ TEST_F(UiFixture, TemplatesAuthorUserInterfaceFields) {
     ASSERT_EQ(test().ErrorCount(), 1u);
     const std::string& line = engine::Debug::Journal().back().text;
     EXPECT_NE(line.find("Sprites.json"), std::string::npos) << line;
-    EXPECT_NE(line.find("Sprites/Missing component 0 (Image): field 'sprite': no resource at 'no/such/sprite'"),
-              std::string::npos)
+    EXPECT_NE(
+        line.find("Sprites/Missing component 0 (Image): field 'sprite': no resource at 'no/such/sprite'"),
+        std::string::npos)
         << line;
 }
 

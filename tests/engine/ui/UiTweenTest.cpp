@@ -27,7 +27,8 @@ struct TweenCase {
 
 class UiTweenTest : public UiFixture, public ::testing::WithParamInterface<TweenCase> {};
 
-// A 400 x 400 view over content 1200 wide, with an image, a group, a slider and the scroll view on one object.
+// A 400 x 400 view over content 1200 wide, with an image, a group, a slider and the scroll view on one
+// object.
 GameObject& MakeTarget(UiFixture& fixture) {
     auto& canvas = fixture.MakeCanvas("Canvas");
     auto& object = fixture.MakeUi("Target", &canvas.transform(), {100, 0}, {400, 400});
@@ -60,33 +61,60 @@ TEST_P(UiTweenTest, DrivesTheValueFromItsCurrentOneToTheEnd) {
     EXPECT_NEAR(end.y, row.end.y, 1e-4f);
 }
 
-engine::Color ColourOf(GameObject& o) { return o.GetComponent<engine::Image>()->color; }
+engine::Color ColourOf(GameObject& o) {
+    return o.GetComponent<engine::Image>()->color;
+}
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, UiTweenTest,
     ::testing::Values(
-        TweenCase{"AnchoredPosition", [](GameObject& o) { return engine::DOAnchorPos(UiFixture::RectOf(o), {0, 250}, 1); },
-                  [](GameObject& o) { return UiFixture::RectOf(o).anchoredPosition(); }, {50, 125}, {0, 250}},
+        TweenCase{"AnchoredPosition",
+                  [](GameObject& o) {
+                      return engine::DOAnchorPos(UiFixture::RectOf(o), {0, 250}, 1);
+                  },
+                  [](GameObject& o) { return UiFixture::RectOf(o).anchoredPosition(); },
+                  {50, 125},
+                  {0, 250}},
         TweenCase{"AnchoredXRelative",
                   [](GameObject& o) {
                       auto handle = engine::DOAnchorPosX(UiFixture::RectOf(o), 20, 1);
                       handle.SetRelative();
                       return handle;
                   },
-                  [](GameObject& o) { return UiFixture::RectOf(o).anchoredPosition(); }, {110, 0}, {120, 0}},
-        TweenCase{"ImageAlphaKeepsTheColour", [](GameObject& o) { return engine::DOFade(*o.GetComponent<engine::Image>(), 0, 1); },
-                  [](GameObject& o) { return Vector2{ColourOf(o).a, ColourOf(o).g}; }, {0.5f, 0.5f}, {0, 0.5f}},
-        TweenCase{"GroupAlpha", [](GameObject& o) { return engine::DOFade(*o.GetComponent<engine::CanvasGroup>(), 0, 1); },
-                  [](GameObject& o) { return Vector2{o.GetComponent<engine::CanvasGroup>()->alpha(), 0}; }, {0.5f, 0}, {0, 0}},
-        TweenCase{"SliderValue", [](GameObject& o) { return engine::DOValue(*o.GetComponent<engine::Slider>(), 1, 1); },
-                  [](GameObject& o) { return Vector2{o.GetComponent<engine::Slider>()->value(), 0}; }, {0.5f, 0}, {1, 0}},
+                  [](GameObject& o) { return UiFixture::RectOf(o).anchoredPosition(); },
+                  {110, 0},
+                  {120, 0}},
+        TweenCase{"ImageAlphaKeepsTheColour",
+                  [](GameObject& o) { return engine::DOFade(*o.GetComponent<engine::Image>(), 0, 1); },
+                  [](GameObject& o) {
+                      return Vector2{ColourOf(o).a, ColourOf(o).g};
+                  },
+                  {0.5f, 0.5f},
+                  {0, 0.5f}},
+        TweenCase{"GroupAlpha",
+                  [](GameObject& o) { return engine::DOFade(*o.GetComponent<engine::CanvasGroup>(), 0, 1); },
+                  [](GameObject& o) {
+                      return Vector2{o.GetComponent<engine::CanvasGroup>()->alpha(), 0};
+                  },
+                  {0.5f, 0},
+                  {0, 0}},
+        TweenCase{"SliderValue",
+                  [](GameObject& o) { return engine::DOValue(*o.GetComponent<engine::Slider>(), 1, 1); },
+                  [](GameObject& o) {
+                      return Vector2{o.GetComponent<engine::Slider>()->value(), 0};
+                  },
+                  {0.5f, 0},
+                  {1, 0}},
         TweenCase{"ScrollHorizontalNormalisedPosition",
-                  [](GameObject& o) { return engine::DOHorizontalNormalizedPos(*o.GetComponent<engine::ScrollRect>(), 1, 1); },
+                  [](GameObject& o) {
+                      return engine::DOHorizontalNormalizedPos(*o.GetComponent<engine::ScrollRect>(), 1, 1);
+                  },
                   [](GameObject& o) {
                       return Vector2{o.GetComponent<engine::ScrollRect>()->horizontalNormalizedPosition(),
                                      UiFixture::RectOf(UiFixture::At(o, "Content")).anchoredPosition().x};
                   },
-                  {0.5f, -400}, {1, -800}}),
+                  {0.5f, -400},
+                  {1, -800}}),
     CaseName());
 
 TEST_F(UiFixture, PresetTweenCapturesItsStartAtTheFirstPlayAndPlaysBackToIt) {

@@ -26,7 +26,8 @@ using engine::Vector2;
 
 namespace {
 
-// Toggles -------------------------------------------------------------------------------------------------------
+// Toggles
+// -------------------------------------------------------------------------------------------------------
 
 struct ToggleCase {
     std::string name;
@@ -38,7 +39,9 @@ struct ToggleCase {
 
 class ToggleGroupTest : public UiFixture, public ::testing::WithParamInterface<ToggleCase> {};
 
-Toggle& ToggleAt(GameObject& root, const std::string& path) { return *UiFixture::At(root, path).GetComponent<Toggle>(); }
+Toggle& ToggleAt(GameObject& root, const std::string& path) {
+    return *UiFixture::At(root, path).GetComponent<Toggle>();
+}
 
 TEST_P(ToggleGroupTest, OldToggleOffFirstThenTheNewOneOn) {
     const auto& row = GetParam();
@@ -50,7 +53,9 @@ TEST_P(ToggleGroupTest, OldToggleOffFirstThenTheNewOneOn) {
             uitest::Events().push_back(std::string(name) + ":" + (on ? "true" : "false"));
         });
     }
-    ToggleAt(*root, "Loose").onValueChanged.AddListener([](bool on) { uitest::Events().push_back(on ? "Loose:true" : "Loose:false"); });
+    ToggleAt(*root, "Loose").onValueChanged.AddListener([](bool on) {
+        uitest::Events().push_back(on ? "Loose:true" : "Loose:false");
+    });
     test().Step();
     events().clear();
 
@@ -63,7 +68,8 @@ TEST_P(ToggleGroupTest, OldToggleOffFirstThenTheNewOneOn) {
         }
     }
     EXPECT_EQ(on, row.on);
-    EXPECT_EQ(At(*root, "Group/A/Check").GetComponent<Image>()->rendererAlpha(), row.on.find('A') != std::string::npos ? 1.0f : 0.0f);
+    EXPECT_EQ(At(*root, "Group/A/Check").GetComponent<Image>()->rendererAlpha(),
+              row.on.find('A') != std::string::npos ? 1.0f : 0.0f);
 }
 
 const Vector2 kA{240, 960};
@@ -73,34 +79,63 @@ const Vector2 kLoose{540, 1460};
 INSTANTIATE_TEST_SUITE_P(
     Cases, ToggleGroupTest,
     ::testing::Values(
-        ToggleCase{"CodeSwitchesBOn", false, [](GameObject& r, auto&) { ToggleAt(r, "Group/B").SetIsOn(true); }, {"A:false", "B:true"}, "B"},
-        ToggleCase{"TapSwitchesBOn", false, [](GameObject&, auto& p) { p.Tap(kB); }, {"A:false", "B:true"}, "B"},
-        ToggleCase{"TapOnTheOneThatIsOnKeepsItOnAndRaisesTrue", false, [](GameObject&, auto& p) { p.Tap(kA); }, {"A:true"}, "A"},
-        ToggleCase{"SwitchOffAllowedTapTurnsItOff", true, [](GameObject&, auto& p) { p.Tap(kA); }, {"A:false"}, ""},
-        ToggleCase{"SettingOnWhenAlreadyOnDoesNothing", false, [](GameObject& r, auto&) { ToggleAt(r, "Group/A").SetIsOn(true); }, {}, "A"},
-        ToggleCase{"CodeOffWithoutSwitchOffStaysOn", false, [](GameObject& r, auto&) { ToggleAt(r, "Group/A").SetIsOn(false); }, {"A:true"}, "A"},
-        ToggleCase{"WithoutNotifyRaisesNothing", false, [](GameObject& r, auto&) { ToggleAt(r, "Group/C").SetIsOnWithoutNotify(true); }, {}, "C"},
-        ToggleCase{"DisabledGroupSwitchesNothingElse", false,
+        ToggleCase{"CodeSwitchesBOn",
+                   false,
+                   [](GameObject& r, auto&) { ToggleAt(r, "Group/B").SetIsOn(true); },
+                   {"A:false", "B:true"},
+                   "B"},
+        ToggleCase{
+            "TapSwitchesBOn", false, [](GameObject&, auto& p) { p.Tap(kB); }, {"A:false", "B:true"}, "B"},
+        ToggleCase{"TapOnTheOneThatIsOnKeepsItOnAndRaisesTrue",
+                   false,
+                   [](GameObject&, auto& p) { p.Tap(kA); },
+                   {"A:true"},
+                   "A"},
+        ToggleCase{
+            "SwitchOffAllowedTapTurnsItOff", true, [](GameObject&, auto& p) { p.Tap(kA); }, {"A:false"}, ""},
+        ToggleCase{"SettingOnWhenAlreadyOnDoesNothing",
+                   false,
+                   [](GameObject& r, auto&) { ToggleAt(r, "Group/A").SetIsOn(true); },
+                   {},
+                   "A"},
+        ToggleCase{"CodeOffWithoutSwitchOffStaysOn",
+                   false,
+                   [](GameObject& r, auto&) { ToggleAt(r, "Group/A").SetIsOn(false); },
+                   {"A:true"},
+                   "A"},
+        ToggleCase{"WithoutNotifyRaisesNothing",
+                   false,
+                   [](GameObject& r, auto&) { ToggleAt(r, "Group/C").SetIsOnWithoutNotify(true); },
+                   {},
+                   "C"},
+        ToggleCase{"DisabledGroupSwitchesNothingElse",
+                   false,
                    [](GameObject& r, auto&) {
                        UiFixture::At(r, "Group").GetComponent<ToggleGroup>()->SetEnabled(false);
                        ToggleAt(r, "Group/B").SetIsOn(true);
                    },
-                   {"B:true"}, "AB"},
-        ToggleCase{"NotInteractableIgnoresTheTap", false,
+                   {"B:true"},
+                   "AB"},
+        ToggleCase{"NotInteractableIgnoresTheTap",
+                   false,
                    [](GameObject& r, auto& p) {
                        ToggleAt(r, "Group/B").interactable = false;
                        p.Tap(kB);
                    },
-                   {}, "A"},
-        ToggleCase{"LooseToggleFlipsEachTap", false,
+                   {},
+                   "A"},
+        ToggleCase{"LooseToggleFlipsEachTap",
+                   false,
                    [](GameObject&, auto& p) {
                        p.Tap(kLoose);
                        p.Tap(kLoose);
                    },
-                   {"Loose:true", "Loose:false"}, "A"}),
+                   {"Loose:true", "Loose:false"},
+                   "A"}),
     CaseName());
 
-// Slider --------------------------------------------------------------------------------------------------------
+// Slider
+// --------------------------------------------------------------------------------------------------------
 
 TEST_F(UiFixture, SliderClampsOnSetAndRaisesOnlyOnChange) {
     struct Row {
@@ -108,8 +143,8 @@ TEST_F(UiFixture, SliderClampsOnSetAndRaisesOnlyOnChange) {
         float read;
         bool raised;
     };
-    const Row rows[] = {{0.5f, 0.5f, true}, {0.5f, 0.5f, false}, {-1.0f, 0.0f, true}, {1.0000001f, 1.0f, true},
-                        {2.0f, 1.0f, false}, {0.25f, 0.25f, true}};
+    const Row rows[] = {{0.5f, 0.5f, true},       {0.5f, 0.5f, false}, {-1.0f, 0.0f, true},
+                        {1.0000001f, 1.0f, true}, {2.0f, 1.0f, false}, {0.25f, 0.25f, true}};
     auto& canvas = MakeCanvas("Canvas");
     auto& object = MakeUi("Slider", &canvas.transform(), {0, 0}, {1000, 50});
     object.AddComponent<Image>();
@@ -134,7 +169,8 @@ TEST_F(UiFixture, SliderClampsOnSetAndRaisesOnlyOnChange) {
     EXPECT_EQ(raised.size() - before, 1u);
 }
 
-// Input field ---------------------------------------------------------------------------------------------------
+// Input field
+// ---------------------------------------------------------------------------------------------------
 
 struct TypingCase {
     std::string name;
@@ -188,7 +224,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, InputFieldTest,
                                            TypingCase{"ChineseCountsOneEach", 2, "", "张三李", "张三", 2},
                                            TypingCase{"NoLimit", 0, "", "hello", "hello", 5},
                                            TypingCase{"BackspaceRemovesACodePoint", 0, "", "ab😀\b", "ab", 4},
-                                           TypingCase{"ExistingTextIsNeverCut", 3, "abcdef", "g", "abcdef", 0},
+                                           TypingCase{"ExistingTextIsNeverCut", 3, "abcdef", "g", "abcdef",
+                                                      0},
                                            TypingCase{"EmptyShowsThePlaceholder", 0, "x", "\b", "", 1}),
                          CaseName());
 
@@ -211,7 +248,8 @@ TEST_F(UiFixture, InputFieldSetRaisesOnlyOnChangeAndSurvivesASetInsideItsHandler
     EXPECT_EQ(field.text(), "abcd");
 }
 
-// Button --------------------------------------------------------------------------------------------------------
+// Button
+// --------------------------------------------------------------------------------------------------------
 
 struct ButtonCase {
     std::string name;
@@ -221,7 +259,9 @@ struct ButtonCase {
 
 class ButtonTest : public UiFixture, public ::testing::WithParamInterface<ButtonCase> {};
 
-void Log(const std::string& what) { uitest::Events().push_back(what); }
+void Log(const std::string& what) {
+    uitest::Events().push_back(what);
+}
 
 TEST_P(ButtonTest, PersistentCallsFirstThenCodeListenersInAddOrder) {
     GameObject* root = Spawn("Prefabs/Buttons");
@@ -244,83 +284,83 @@ std::vector<std::string> Then(std::vector<std::string> more) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ButtonTest,
-    ::testing::Values(
-        ButtonCase{"DuplicatesAccumulate",
-                   [](Button& b, GameObject&, UiFixture&) {
-                       auto one = [] { Log("one"); };
-                       b.onClick.AddListener(one);
-                       b.onClick.AddListener([] { Log("two"); });
-                       b.onClick.AddListener(one);
-                       b.onClick.Invoke();
-                   },
-                   Then({"one", "two", "one"})},
-        ButtonCase{"RemoveAllKeepsThePersistentCalls",
-                   [](Button& b, GameObject&, UiFixture&) {
-                       b.onClick.AddListener([] { Log("one"); });
-                       b.onClick.RemoveAllListeners();
-                       b.onClick.Invoke();
-                   },
-                   kPersistent},
-        ButtonCase{"AListenerAddedDuringAnInvocationWaitsForTheNext",
-                   [](Button& b, GameObject&, UiFixture&) {
-                       b.onClick.AddListener([&b] {
-                           Log("adder");
-                           b.onClick.AddListener([] { Log("added"); });
-                       });
-                       b.onClick.Invoke();
-                       Log("--");
-                       b.onClick.Invoke();
-                   },
-                   [] {
-                       auto all = Then({"adder", "--"});
-                       for (const auto& e : Then({"adder", "added"})) {
-                           all.push_back(e);
-                       }
-                       return all;
-                   }()},
-        ButtonCase{"RemoveListenerFindsTargetAndMethod",
-                   [](Button& b, GameObject& root, UiFixture&) {
-                       auto& probe = *UiFixture::At(root, "Button").GetComponent<uitest::Probe>();
-                       b.onClick.AddListener(probe, &uitest::Probe::Ping);
-                       b.onClick.AddListener([] { Log("kept"); });
-                       b.onClick.AddListener(probe, &uitest::Probe::Ping);
-                       b.onClick.RemoveListener(probe, &uitest::Probe::Ping);
-                       b.onClick.Invoke();
-                   },
-                   Then({"kept"})},
-        ButtonCase{"CodeInvokeRunsWhenNotInteractable",
-                   [](Button& b, GameObject&, UiFixture&) {
-                       b.interactable = false;
-                       b.onClick.AddListener([] { Log("one"); });
-                       b.onClick.Invoke();
-                   },
-                   Then({"one"})},
-        ButtonCase{"TapOnTheLabelReachesTheButton",
-                   [](Button& b, GameObject&, UiFixture& f) {
-                       b.onClick.AddListener([] { Log("one"); });
-                       f.pointer().Tap({540 + 150, 960 + 50});
-                   },
-                   Then({"one"})},
-        ButtonCase{"TapNeedsInteractable",
-                   [](Button& b, GameObject&, UiFixture& f) {
-                       b.interactable = false;
-                       b.onClick.AddListener([] { Log("one"); });
-                       f.pointer().Tap({540, 960});
-                   },
-                   {}},
-        ButtonCase{"TapNeedsTheGroupsToAllowInteraction",
-                   [](Button& b, GameObject& root, UiFixture& f) {
-                       root.AddComponent<engine::CanvasGroup>().interactable = false;
-                       b.onClick.AddListener([] { Log("one"); });
-                       f.pointer().Tap({540, 960});
-                   },
-                   {}},
-        ButtonCase{"TapOnADisabledButtonDoesNothing",
-                   [](Button& b, GameObject&, UiFixture& f) {
-                       b.SetEnabled(false);
-                       f.pointer().Tap({540, 960});
-                   },
-                   {}}),
+    ::testing::Values(ButtonCase{"DuplicatesAccumulate",
+                                 [](Button& b, GameObject&, UiFixture&) {
+                                     auto one = [] { Log("one"); };
+                                     b.onClick.AddListener(one);
+                                     b.onClick.AddListener([] { Log("two"); });
+                                     b.onClick.AddListener(one);
+                                     b.onClick.Invoke();
+                                 },
+                                 Then({"one", "two", "one"})},
+                      ButtonCase{"RemoveAllKeepsThePersistentCalls",
+                                 [](Button& b, GameObject&, UiFixture&) {
+                                     b.onClick.AddListener([] { Log("one"); });
+                                     b.onClick.RemoveAllListeners();
+                                     b.onClick.Invoke();
+                                 },
+                                 kPersistent},
+                      ButtonCase{"AListenerAddedDuringAnInvocationWaitsForTheNext",
+                                 [](Button& b, GameObject&, UiFixture&) {
+                                     b.onClick.AddListener([&b] {
+                                         Log("adder");
+                                         b.onClick.AddListener([] { Log("added"); });
+                                     });
+                                     b.onClick.Invoke();
+                                     Log("--");
+                                     b.onClick.Invoke();
+                                 },
+                                 [] {
+                                     auto all = Then({"adder", "--"});
+                                     for (const auto& e : Then({"adder", "added"})) {
+                                         all.push_back(e);
+                                     }
+                                     return all;
+                                 }()},
+                      ButtonCase{"RemoveListenerFindsTargetAndMethod",
+                                 [](Button& b, GameObject& root, UiFixture&) {
+                                     auto& probe =
+                                         *UiFixture::At(root, "Button").GetComponent<uitest::Probe>();
+                                     b.onClick.AddListener(probe, &uitest::Probe::Ping);
+                                     b.onClick.AddListener([] { Log("kept"); });
+                                     b.onClick.AddListener(probe, &uitest::Probe::Ping);
+                                     b.onClick.RemoveListener(probe, &uitest::Probe::Ping);
+                                     b.onClick.Invoke();
+                                 },
+                                 Then({"kept"})},
+                      ButtonCase{"CodeInvokeRunsWhenNotInteractable",
+                                 [](Button& b, GameObject&, UiFixture&) {
+                                     b.interactable = false;
+                                     b.onClick.AddListener([] { Log("one"); });
+                                     b.onClick.Invoke();
+                                 },
+                                 Then({"one"})},
+                      ButtonCase{"TapOnTheLabelReachesTheButton",
+                                 [](Button& b, GameObject&, UiFixture& f) {
+                                     b.onClick.AddListener([] { Log("one"); });
+                                     f.pointer().Tap({540 + 150, 960 + 50});
+                                 },
+                                 Then({"one"})},
+                      ButtonCase{"TapNeedsInteractable",
+                                 [](Button& b, GameObject&, UiFixture& f) {
+                                     b.interactable = false;
+                                     b.onClick.AddListener([] { Log("one"); });
+                                     f.pointer().Tap({540, 960});
+                                 },
+                                 {}},
+                      ButtonCase{"TapNeedsTheGroupsToAllowInteraction",
+                                 [](Button& b, GameObject& root, UiFixture& f) {
+                                     root.AddComponent<engine::CanvasGroup>().interactable = false;
+                                     b.onClick.AddListener([] { Log("one"); });
+                                     f.pointer().Tap({540, 960});
+                                 },
+                                 {}},
+                      ButtonCase{"TapOnADisabledButtonDoesNothing",
+                                 [](Button& b, GameObject&, UiFixture& f) {
+                                     b.SetEnabled(false);
+                                     f.pointer().Tap({540, 960});
+                                 },
+                                 {}}),
     CaseName());
 
 TEST_F(UiFixture, PersistentBuiltInsSetActiveAndPlayTheTargetsPresetTween) {
@@ -335,7 +375,8 @@ TEST_F(UiFixture, PersistentBuiltInsSetActiveAndPlayTheTargetsPresetTween) {
     EXPECT_EQ(test().ErrorCount(), 0u);
 }
 
-// Native size ---------------------------------------------------------------------------------------------------
+// Native size
+// ---------------------------------------------------------------------------------------------------
 
 struct NativeSizeCase {
     std::string name;
