@@ -1,5 +1,6 @@
 #include "TestServer.h"
 
+#include <chrono>
 #include <stdexcept>
 
 namespace engine::test {
@@ -34,8 +35,17 @@ void TestServer::Start() {
     if (port_ <= 0) {
         throw std::runtime_error("test server could not bind");
     }
-    // The socket listens already; connections queue until the accept loop runs.
+    // The socket listens already; connections queue until the accept loop runs. A stop before that loop
+    // runs would be lost and leave it running for ever, so wait for it.
     thread_ = std::thread([this] { server_->listen_after_bind(); });
+    for (int i = 0; i < 10000 && !server_->is_running(); ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    if (!server_->is_running()) {
+        server_->stop();
+        thread_.join();
+        throw std::runtime_error("test server did not start listening");
+    }
 }
 
 std::string TestServer::Url(std::string_view target, std::string_view scheme) const {
