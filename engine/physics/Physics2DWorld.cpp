@@ -18,23 +18,6 @@ constexpr double kStepSlack = 1e-5;
 // Contacts are resolved in a few passes so that a box pushed into a third one by a neighbour comes out again.
 constexpr int kSolverPasses = 4;
 
-void CollectFrom(GameObject& obj, std::vector<Ref<Rigidbody2D>>& bodies,
-                 std::vector<Ref<BoxCollider2D>>& colliders) {
-    if (!obj.activeInHierarchy()) {
-        return;
-    }
-    for (const auto& component : obj.components()) {
-        if (auto* body = dynamic_cast<Rigidbody2D*>(component.get())) {
-            bodies.emplace_back(body);
-        } else if (auto* collider = dynamic_cast<BoxCollider2D*>(component.get())) {
-            colliders.emplace_back(collider);
-        }
-    }
-    for (Transform* child : obj.transform().children()) {
-        CollectFrom(child->gameObject(), bodies, colliders);
-    }
-}
-
 } // namespace
 
 std::shared_ptr<Physics2DWorld> Physics2DWorld::Install(World& world) {
@@ -59,10 +42,16 @@ void Physics2DWorld::RunFixedSteps() {
 }
 
 Physics2DWorld::Participants Physics2DWorld::Collect() const {
+    // From the live lists, in creation order, rather than a walk over every object of the world.
     Participants participants;
-    for (Scene* scene : world_.scenesInFindOrder()) {
-        for (GameObject* root : scene->roots()) {
-            CollectFrom(*root, participants.bodies, participants.colliders);
+    for (Rigidbody2D* body : Rigidbody2D::Live()) {
+        if (&body->world() == &world_ && body->gameObject().activeInHierarchy()) {
+            participants.bodies.emplace_back(body);
+        }
+    }
+    for (BoxCollider2D* collider : BoxCollider2D::Live()) {
+        if (&collider->world() == &world_ && collider->gameObject().activeInHierarchy()) {
+            participants.colliders.emplace_back(collider);
         }
     }
     return participants;

@@ -17,13 +17,21 @@ Camera* Camera::main() {
     if (world == nullptr) {
         return nullptr;
     }
+    std::vector<Camera*> candidates;
+    for (Camera* camera : Live()) {
+        if (&camera->world() == world && camera->enabled() && camera->gameObject().activeInHierarchy() &&
+            camera->gameObject().CompareTag(kMainCameraTag)) {
+            candidates.push_back(camera);
+        }
+    }
+    if (candidates.size() <= 1) {
+        return candidates.empty() ? nullptr : candidates.front();
+    }
+    // Several: the first in scene order.
     Camera* found = nullptr;
     VisitObjects(*world, true, [&](GameObject& obj) {
-        if (!obj.CompareTag(kMainCameraTag)) {
-            return false;
-        }
-        for (Camera* camera : obj.GetComponents<Camera>()) {
-            if (camera->enabled()) {
+        for (Camera* camera : candidates) {
+            if (&camera->gameObject() == &obj) {
                 found = camera;
                 return true;
             }

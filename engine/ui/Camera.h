@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/scene/InstanceList.h"
+
 #include "engine/math/Color.h"
 #include "engine/math/Rect.h"
 #include "engine/math/Vector3.h"
@@ -17,7 +19,7 @@ class Texture;
 // A view of the world: left-handed, looking along its own +z, y up. Screen points are pixels of its pixel
 // rectangle (the screen, or the target texture) with the origin at the bottom left; their z is the distance
 // along the view direction.
-class Camera : public Behaviour {
+class Camera : public Behaviour, public InstanceList<Camera> {
 public:
     static constexpr const char* kMainCameraTag = "MainCamera";
 

@@ -2,6 +2,7 @@
 
 #include "engine/math/Vector2.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/InstanceList.h"
 #include "engine/scene/Object.h"
 #include "engine/ui/RenderMode.h"
 
@@ -15,7 +16,7 @@ class GameObject;
 // The root of a drawn user-interface tree. A root screen-space canvas sizes itself to the screen (overlay) or
 // to its camera's view at the plane distance (camera mode). A nested canvas draws with its parent canvas
 // unless it overrides sorting, in which case its own sorting order places it among the canvases.
-class Canvas : public Behaviour {
+class Canvas : public Behaviour, public InstanceList<Canvas> {
 public:
     RenderMode renderMode = RenderMode::ScreenSpaceOverlay;
     Ref<Camera> worldCamera;

@@ -94,8 +94,14 @@ PointerEventData& EventSystem::Data(int pointerId, bool& created) {
 void EventSystem::Process(World& world) {
     const int touches = Input::touchCount();
     if (touches == 0) {
-        ProcessPointer(world, PointerEventData::kMouseLeftId, Vector2(Input::mousePosition()),
-                       Input::GetMouseButtonDown(0), Input::GetMouseButtonUp(0));
+        const bool down = Input::GetMouseButtonDown(0);
+        const bool up = Input::GetMouseButtonUp(0);
+        // A phone has no hovering pointer: without a button the mouse is no pointer at all.
+        if (!down && !up && !Input::GetMouseButton(0)) {
+            pointers_.erase(PointerEventData::kMouseLeftId);
+            return;
+        }
+        ProcessPointer(world, PointerEventData::kMouseLeftId, Vector2(Input::mousePosition()), down, up);
         return;
     }
     std::set<int> seen;

@@ -1,5 +1,7 @@
 #include "engine/ui/LayoutRebuilder.h"
 
+#include "engine/ui/Canvas.h"
+
 #include "engine/scene/Find.h"
 #include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/LayoutGroup.h"
@@ -44,11 +46,13 @@ void CollectBelow(Transform& at, Controllers& out) {
 } // namespace
 
 void LayoutRebuilder::Rebuild(World& world) {
+    // Layouts live under canvases: walk the trees of the active root canvases only.
     Controllers controllers;
-    VisitObjects(world, true, [&](GameObject& obj) {
-        controllers.Add(obj);
-        return false;
-    });
+    for (Canvas* canvas : Canvas::Live()) {
+        if (&canvas->world() == &world && canvas->gameObject().activeInHierarchy() && canvas->isRootCanvas()) {
+            CollectBelow(canvas->transform(), controllers);
+        }
+    }
     controllers.FitDeepestFirst();
     std::unordered_map<std::uint64_t, std::vector<float>> arranged;
     for (LayoutGroup* group : controllers.groups) {

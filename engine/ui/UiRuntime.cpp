@@ -27,8 +27,9 @@ UiRuntime::UiRuntime(World& world) : world_(world) {
 }
 
 void UiRuntime::RefreshCanvases(World& world) {
-    for (Canvas* canvas : FindObjectsOfType<Canvas>(world)) {
-        if (!canvas->enabled() || !canvas->isRootCanvas()) {
+    for (Canvas* canvas : Canvas::Live()) {
+        if (&canvas->world() != &world || !canvas->enabled() || !canvas->gameObject().activeInHierarchy() ||
+            !canvas->isRootCanvas()) {
             continue;
         }
         for (CanvasScaler* scaler : canvas->gameObject().GetComponents<CanvasScaler>()) {

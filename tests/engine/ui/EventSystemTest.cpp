@@ -296,15 +296,20 @@ TEST_F(UiFixture, TouchesArePointersByFingerAndMultiTouchOffKeepsTheFirst) {
 
 TEST_F(UiFixture, PointerOverUiFollowsTheCurrentRaycast) {
     ASSERT_NE(Spawn("Prefabs/Order"), nullptr);
+    input().TouchBegin(0, {540, 960});
+    test().Step();
+    EXPECT_TRUE(ui().eventSystem().IsPointerOverGameObject(0));
+    EXPECT_EQ(ui().eventSystem().GetPointerData(0)->pointerEnter->name(), "C");
+    input().TouchMove(0, {10, 10});
+    test().Step();
+    EXPECT_FALSE(ui().eventSystem().IsPointerOverGameObject(0));
+    input().TouchEnd(0, {10, 10});
+    test().Step();
+    // A mouse without a pressed button is no pointer: nothing hovers on a phone.
     input().MouseMove({540, 960});
     test().Step();
-    EXPECT_TRUE(ui().eventSystem().IsPointerOverGameObject());
-    EXPECT_EQ(ui().eventSystem().GetPointerData(engine::PointerEventData::kMouseLeftId)->pointerEnter->name(),
-              "C");
-    input().MouseMove({10, 10});
-    test().Step();
     EXPECT_FALSE(ui().eventSystem().IsPointerOverGameObject());
-    EXPECT_FALSE(ui().eventSystem().IsPointerOverGameObject(0)) << "no finger is down";
+    EXPECT_EQ(ui().eventSystem().GetPointerData(engine::PointerEventData::kMouseLeftId), nullptr);
 }
 
 TEST_F(UiFixture, ColliderMouseEventsGoToTheNearestHitUntilRelease) {
