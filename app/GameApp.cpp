@@ -2,6 +2,7 @@
 
 #include "app/ScriptPlayer.h"
 #include "device/DeviceServices.h"
+#include "device/overlays/Overlays.h"
 #include "engine/core/Debug.h"
 #include "engine/host/WindowHost.h"
 #include "engine/io/files/File.h"
@@ -78,6 +79,7 @@ GameApp::GameApp(GameOptions options) : options_(std::move(options)), resourceRo
     };
     device.useDesktopOpener = !options_.headless;
     devices_ = std::make_unique<engine::device::DeviceServices>(std::move(device));
+    overlays_ = std::make_unique<engine::device::Overlays>(runtime_->world(), *devices_);
     runtime_->world().AddPhaseHook(engine::FramePhase::Input, [this] { devices_->Deliver(); });
     runtime_->SetUrlOpener([this](const std::string& url) { devices_->browser().OpenUrl(url); });
 
@@ -91,7 +93,8 @@ GameApp::GameApp(GameOptions options) : options_(std::move(options)), resourceRo
 }
 
 GameApp::~GameApp() {
-    // The stand-ins post into the world: they go before it.
+    // The stand-ins post into the world: they go before it, their overlays first.
+    overlays_.reset();
     devices_.reset();
     window_.reset();
     runtime_.reset();

@@ -14,7 +14,8 @@ class WindowHost;
 } // namespace engine
 namespace engine::device {
 class DeviceServices;
-}
+class Overlays;
+} // namespace engine::device
 
 namespace zereziv {
 
@@ -40,6 +41,8 @@ private:
     std::shared_ptr<engine::ManualRealTime> manualTime_;
     std::unique_ptr<engine::Runtime> runtime_;
     std::unique_ptr<engine::device::DeviceServices> devices_;
+    // What the player sees of the stand-ins: advert cards, the banner strip, the purchase dialog.
+    std::unique_ptr<engine::device::Overlays> overlays_;
     std::unique_ptr<engine::WindowHost> window_;
     std::unique_ptr<engine::SoftwareRenderer> offscreen_;
     std::int64_t framesRun_ = 0;

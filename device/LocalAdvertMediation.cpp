@@ -1,6 +1,7 @@
 #include "device/LocalAdvertMediation.h"
 
 #include "engine/core/Debug.h"
+#include "engine/core/Guard.h"
 
 #include <algorithm>
 #include <cctype>
@@ -60,6 +61,7 @@ void LocalAdvertMediation::ShowRewardedVideo(const std::string& placement) {
         return;
     }
     video_ = VideoShow{name};
+    ScreenChanged(Screen::RewardedVideo);
 }
 
 void LocalAdvertMediation::LoadDemandOnlyRewardedVideo(const std::string& instanceId) {
@@ -76,6 +78,7 @@ void LocalAdvertMediation::ShowInterstitial(const std::string& placement) {
         return;
     }
     interstitial_ = InterstitialShow{placement};
+    ScreenChanged(Screen::Interstitial);
 }
 
 void LocalAdvertMediation::LoadBanner(BannerSize size, BannerPosition position) {
@@ -84,6 +87,7 @@ void LocalAdvertMediation::LoadBanner(BannerSize size, BannerPosition position) 
     banner_.size = size;
     banner_.position = position;
     RecordBanner();
+    ScreenChanged(Screen::Banner);
 }
 
 void LocalAdvertMediation::DisplayBanner() {
@@ -91,12 +95,14 @@ void LocalAdvertMediation::DisplayBanner() {
     // A banner that never loaded has nothing to show.
     banner_.shown = banner_.loaded;
     RecordBanner();
+    ScreenChanged(Screen::Banner);
 }
 
 void LocalAdvertMediation::HideBanner() {
     journal_.Record(Sink, "HideBanner");
     banner_.shown = false;
     RecordBanner();
+    ScreenChanged(Screen::Banner);
 }
 
 void LocalAdvertMediation::OnApplicationPause(bool paused) {
@@ -125,6 +131,7 @@ bool LocalAdvertMediation::FinishWithReward() {
     }
     lastVideo_ = FinishedShow{placement, true};
     video_.reset();
+    ScreenChanged(Screen::RewardedVideo);
     return true;
 }
 
@@ -136,6 +143,7 @@ bool LocalAdvertMediation::CloseWithoutReward() {
     PostClosed();
     lastVideo_ = FinishedShow{video_->placement, false};
     video_.reset();
+    ScreenChanged(Screen::RewardedVideo);
     return true;
 }
 
@@ -146,6 +154,7 @@ bool LocalAdvertMediation::FailToShow() {
     journal_.Record(Sink, "ShowFailed", {video_->placement});
     video_.reset();
     lastVideo_.reset();
+    ScreenChanged(Screen::RewardedVideo);
     return true;
 }
 
@@ -191,6 +200,7 @@ bool LocalAdvertMediation::CloseInterstitial() {
     ReportInterstitialShown();
     interstitial_.reset();
     dispatcher_.Post([this] { notices_.interstitialClosed.Raise(); });
+    ScreenChanged(Screen::Interstitial);
     return true;
 }
 
@@ -214,6 +224,12 @@ void LocalAdvertMediation::RecordBanner() {
     journal_.Record(Sink, "BannerState",
                     {banner_.loaded ? "loaded" : "not loaded", banner_.shown ? "shown" : "hidden",
                      SizeName(banner_.size), PositionName(banner_.position)});
+}
+
+void LocalAdvertMediation::ScreenChanged(Screen screen) const {
+    if (screenObserver_) {
+        Guarded("advert screen observer", [&] { screenObserver_(screen); });
+    }
 }
 
 } // namespace engine::device

@@ -4,20 +4,25 @@
 #include "device/Dispatcher.h"
 #include "device/Journal.h"
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
 namespace engine::device {
 
-// The desktop's advert mediation: shows nothing by itself; a video or an interstitial that was
-// asked for stays on screen until a control (the player's close button, a test) ends it.
-// Notices go out through the dispatcher.
+// The desktop's advert mediation: draws nothing by itself (a screen observer may); a video or an
+// interstitial that was asked for stays on screen until a control (the player's close button, a
+// test) ends it. Notices go out through the dispatcher.
 class LocalAdvertMediation final : public AdvertMediation {
 public:
     static constexpr const char* Sink = "ads";
 
     enum class RewardOrder { RewardedThenClosed, ClosedThenRewarded };
+
+    // What changed on the desktop's screen; the observer reads the new state from the service.
+    enum class Screen { RewardedVideo, Interstitial, Banner };
+    using ScreenObserver = std::function<void(Screen changed)>;
 
     struct BannerState {
         bool loaded = false;
@@ -68,6 +73,10 @@ public:
 
     const BannerState& Banner() const { return banner_; }
 
+    // Told inside the call that made the change: a video or an interstitial went on or off the
+    // screen, or the banner changed.
+    void SetScreenObserver(ScreenObserver observer) { screenObserver_ = std::move(observer); }
+
 private:
     struct VideoShow {
         std::string placement;
@@ -86,6 +95,7 @@ private:
     void PostRewarded(const std::string& placement);
     void PostClosed();
     void RecordBanner();
+    void ScreenChanged(Screen screen) const;
 
     Journal& journal_;
     Dispatcher& dispatcher_;
@@ -97,6 +107,7 @@ private:
     std::optional<FinishedShow> lastVideo_;
     std::optional<InterstitialShow> interstitial_;
     BannerState banner_;
+    ScreenObserver screenObserver_;
 };
 
 } // namespace engine::device

@@ -1,6 +1,7 @@
 #include "device/LocalStoreBilling.h"
 
 #include "engine/core/Debug.h"
+#include "engine/core/Guard.h"
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
@@ -108,7 +109,7 @@ void LocalStoreBilling::InitiatePurchase(const std::string& productId) {
         return;
     }
     const auto* receipt = receipts_.Find(productId);
-    if (deferred_ || (receipt && receipt->state == ReceiptStore::State::Pending)) {
+    if (deferred_ || confirming_ || (receipt && receipt->state == ReceiptStore::State::Pending)) {
         Fail(*product, "ExistingPurchasePending");
         return;
     }
@@ -116,9 +117,13 @@ void LocalStoreBilling::InitiatePurchase(const std::string& productId) {
         Fail(*product, "DuplicateTransaction");
         return;
     }
-    const Outcome outcome = std::exchange(nextOutcome_, Outcome::Succeed);
+    const std::optional<Outcome> chosen = std::exchange(nextOutcome_, std::nullopt);
     const std::string transactionId = std::exchange(nextTransactionId_, {});
-    switch (outcome) {
+    if (!chosen && confirmer_) {
+        AskConfirmation(*product);
+        return;
+    }
+    switch (chosen.value_or(Outcome::Succeed)) {
     case Outcome::Succeed:
         Buy(static_cast<std::size_t>(product - products_.data()), transactionId);
         return;
@@ -132,6 +137,39 @@ void LocalStoreBilling::InitiatePurchase(const std::string& productId) {
     journal_.Record(Sink, "PurchaseDeferred", {productId});
     if (deferredListener_) {
         dispatcher_.Post([listener = deferredListener_, copy = *product] { listener(copy); });
+    }
+}
+
+void LocalStoreBilling::AskConfirmation(const StoreProduct& product) {
+    confirming_ = product.id;
+    const std::uint64_t confirmation = ++confirmation_;
+    journal_.Record(Sink, "PurchaseAwaitingConfirmation", {product.id});
+    // A copy: an answer given at once changes the listed product.
+    const StoreProduct asked = product;
+    const bool asking = Guarded("store purchase confirmer", [&] {
+        confirmer_(asked, [this, confirmation](bool buy) { AnswerConfirmation(confirmation, buy); });
+    });
+    // A confirmer that threw will never answer.
+    if (!asking) {
+        AnswerConfirmation(confirmation, false);
+    }
+}
+
+void LocalStoreBilling::AnswerConfirmation(std::uint64_t confirmation, bool buy) {
+    if (!confirming_ || confirmation != confirmation_) {
+        return;
+    }
+    const std::string productId = *std::exchange(confirming_, std::nullopt);
+    journal_.Record(Sink, "PurchaseConfirmation", {productId, buy ? "Buy" : "Cancel"});
+    StoreProduct* product = FindProduct(productId);
+    if (product == nullptr) {
+        StoreProduct unknown;
+        unknown.id = productId;
+        Fail(unknown, "ProductUnavailable");
+    } else if (buy) {
+        Buy(static_cast<std::size_t>(product - products_.data()), {});
+    } else {
+        Fail(*product, "UserCancelled");
     }
 }
 
