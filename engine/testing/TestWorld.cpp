@@ -4,19 +4,10 @@
 #include "engine/scene/Find.h"
 
 #include <cmath>
-#include <cstdlib>
 #include <sstream>
 
 namespace engine::testing {
 namespace {
-
-std::filesystem::path MakeTempFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "zereziv-test-XXXXXX").string();
-    if (mkdtemp(pattern.data()) == nullptr) {
-        throw std::runtime_error("cannot make a temporary folder");
-    }
-    return pattern;
-}
 
 void DumpObject(std::ostringstream& out, GameObject& obj, int depth) {
     out << std::string(static_cast<std::size_t>(depth) * 2, ' ') << obj.name();
@@ -41,13 +32,13 @@ void DumpObject(std::ostringstream& out, GameObject& obj, int depth) {
 
 TestWorld::TestWorld(TestWorldOptions options)
     : options_(std::move(options)), realTime_(std::make_shared<ManualRealTime>()),
-      wallClock_(std::make_shared<ManualWallClock>()), dataFolder_(MakeTempFolder()) {
+      wallClock_(std::make_shared<ManualWallClock>()) {
     Debug::ClearJournal();
     Debug::SetEchoToStderr(options_.echoLog);
     RuntimeOptions runtime;
     runtime.resourceRoot = options_.resourceRoot;
     runtime.buildScenes = options_.buildScenes;
-    runtime.dataDir = dataFolder_.string();
+    runtime.dataDir = dataFolder_.path().string();
     runtime.seed = options_.seed;
     runtime.realTime = realTime_;
     runtime.wallClock = wallClock_;
@@ -60,8 +51,6 @@ TestWorld::TestWorld(TestWorldOptions options)
 
 TestWorld::~TestWorld() {
     runtime_.reset();
-    std::error_code ec;
-    std::filesystem::remove_all(dataFolder_, ec);
     Debug::SetEchoToStderr(true);
 }
 

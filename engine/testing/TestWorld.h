@@ -5,6 +5,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
 #include "engine/time/Clock.h"
+#include "engine/testing/TempFolder.h"
 #include "engine/time/WallClock.h"
 
 #include <filesystem>
@@ -35,7 +36,7 @@ public:
     World& world() { return runtime_->world(); }
     ManualRealTime& realTime() { return *realTime_; }
     ManualWallClock& wallClock() { return *wallClock_; }
-    const std::filesystem::path& dataFolder() const { return dataFolder_; }
+    const std::filesystem::path& dataFolder() const { return dataFolder_.path(); }
 
     // Advances real time by the frame time and runs one frame, count times.
     void Step(int count = 1);
@@ -58,7 +59,7 @@ private:
     TestWorldOptions options_;
     std::shared_ptr<ManualRealTime> realTime_;
     std::shared_ptr<ManualWallClock> wallClock_;
-    std::filesystem::path dataFolder_;
+    TempFolder dataFolder_;
     std::unique_ptr<Runtime> runtime_;
 };
 

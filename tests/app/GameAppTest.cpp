@@ -1,10 +1,10 @@
 #include "app/GameApp.h"
 #include "engine/core/Debug.h"
 #include "engine/io/files/File.h"
+#include "engine/testing/TempFolder.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 
 namespace {
@@ -12,16 +12,10 @@ namespace {
 class GameAppTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        std::string pattern = (std::filesystem::temp_directory_path() / "zereziv-app-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        folder_ = pattern;
         engine::Debug::ClearJournal();
         engine::Debug::SetEchoToStderr(false);
     }
-    void TearDown() override {
-        std::filesystem::remove_all(folder_);
-        engine::Debug::SetEchoToStderr(true);
-    }
+    void TearDown() override { engine::Debug::SetEchoToStderr(true); }
 
     int RunScript(const std::string& script) {
         const auto file = (folder_ / "run.script").string();
@@ -45,7 +39,8 @@ protected:
         return false;
     }
 
-    std::filesystem::path folder_;
+    engine::testing::TempFolder temp_{"zereziv-app"};
+    const std::filesystem::path& folder_ = temp_.path();
 };
 
 TEST_F(GameAppTest, ScriptsTapThroughTheEventSystemAndCheckTexts) {
