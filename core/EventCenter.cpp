@@ -1,0 +1,34 @@
+#include "core/EventCenter.h"
+
+#include "core/EventCenterException.h"
+#include "engine/core/Debug.h"
+#include "engine/text/Format.h"
+
+namespace zereziv {
+
+std::unordered_map<EventType, EventCenter::Entry>& EventCenter::Table() {
+    static std::unordered_map<EventType, Entry> table;
+    return table;
+}
+
+void EventCenter::FailAdding(EventType eventType, const std::string& stored, const std::string& added) {
+    throw EventCenterException(
+        engine::Format("尝试为事件{0}添加不同类型的委托，当前事件所对应委托是{1}，要添加的委托类型为{2}",
+                       eventType, stored, added));
+}
+
+void EventCenter::FailRemoving(EventType eventType, const std::string& stored, const std::string& removed) {
+    throw EventCenterException(engine::Format(
+        "移除监听错误：尝试为事件{0}移除不同类型的委托，当前委托类型为{1}，要移除的委托类型为{2}", eventType,
+        stored, removed));
+}
+
+void EventCenter::FailBroadcast(EventType eventType) {
+    throw EventCenterException(engine::Format("广播事件错误：事件{0}对应的委托有不同类型", eventType));
+}
+
+void EventCenter::LogNoEntry(EventType eventType) {
+    engine::Debug::Log(engine::Format("移除监听错误：没有事件码{0}", eventType));
+}
+
+} // namespace zereziv
