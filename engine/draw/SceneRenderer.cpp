@@ -90,9 +90,15 @@ void SceneRenderer::BindUiAssets() {
         [](const Texture& texture) { return TextureInfo{texture.name(), texture.width(), texture.height()}; });
 }
 
-void SceneRenderer::Draw(World& world, Renderer& renderer) {
+void SceneRenderer::Draw(World& world, Renderer& renderer) { DrawItems(UiDrawList::Build(world), renderer); }
+
+void SceneRenderer::Draw(World& world, const Camera& camera, Renderer& renderer) {
+    DrawItems(UiDrawList::Build(world, camera), renderer);
+}
+
+void SceneRenderer::DrawItems(const std::vector<UiDrawItem>& items, Renderer& renderer) {
     frameHeight_ = renderer.height();
-    for (const UiDrawItem& item : UiDrawList::Build(world)) {
+    for (const UiDrawItem& item : items) {
         if (item.clip) {
             const Rect& c = *item.clip;
             renderer.PushClip(Rect{c.x, static_cast<float>(frameHeight_) - (c.y + c.height), c.width, c.height});

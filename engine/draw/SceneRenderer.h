@@ -3,8 +3,11 @@
 #include "engine/render/FontLibrary.h"
 #include "engine/render/Renderer.h"
 
+#include <vector>
+
 namespace engine {
 
+class Camera;
 class Resources;
 class World;
 struct UiDrawItem;
@@ -15,13 +18,16 @@ class SceneRenderer {
 public:
     explicit SceneRenderer(FontLibrary& fonts) : fonts_(fonts) {}
 
-    // Draws into the renderer's current frame.
+    // Draws the screen into the renderer's current frame.
     void Draw(World& world, Renderer& renderer);
+    // Draws only what the camera sees (no overlay canvases), the frame standing for its pixel rectangle.
+    void Draw(World& world, const Camera& camera, Renderer& renderer);
 
     // Lets the user interface load sprites and textures of the drawing layer by resource path.
     static void BindUiAssets();
 
 private:
+    void DrawItems(const std::vector<UiDrawItem>& items, Renderer& renderer);
     void DrawItem(const UiDrawItem& item, Renderer& renderer);
     void DrawText(const UiDrawItem& item, Renderer& renderer, const Quad& quad);
     void DrawTutorialMask(const UiDrawItem& item, Renderer& renderer, const Quad& quad);

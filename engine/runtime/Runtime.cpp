@@ -4,6 +4,9 @@
 #include "engine/core/Debug.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/PhysicsComponents.h"
+#include "engine/render/SoftwareRenderer.h"
+#include "engine/render/Texture.h"
+#include "engine/ui/Camera.h"
 #include "engine/ui/ScreenSize.h"
 #include "engine/ui/UiComponents.h"
 #include "engine/io/prefs/PlayerPrefs.h"
@@ -64,11 +67,18 @@ Runtime::Runtime(RuntimeOptions options) : options_(std::move(options)) {
     world_->AddSceneLoadListener([this] { prefs_->Save(); });
     world_->AddBackgroundListener([this] { prefs_->Save(); });
 
+    Camera::BindRender([this](Camera& camera) { RenderCamera(camera); });
+
     previous_ = current;
     current = this;
 }
 
 Runtime::~Runtime() {
+    if (previous_ != nullptr) {
+        Camera::BindRender([runtime = previous_](Camera& camera) { runtime->RenderCamera(camera); });
+    } else {
+        Camera::BindRender(nullptr);
+    }
     world_.reset();
     sceneRenderer_.reset();
     fonts_.reset();
@@ -105,11 +115,48 @@ FontLibrary& Runtime::fonts() {
     return *fonts_;
 }
 
-void Runtime::Render(Renderer& renderer) {
+SceneRenderer& Runtime::sceneRenderer() {
     if (!sceneRenderer_) {
         sceneRenderer_ = std::make_unique<SceneRenderer>(fonts());
     }
-    sceneRenderer_->Draw(*world_, renderer);
+    return *sceneRenderer_;
+}
+
+void Runtime::Render(Renderer& renderer) { sceneRenderer().Draw(*world_, renderer); }
+
+std::shared_ptr<Texture> Runtime::ReadScreen() {
+    const int width = ScreenSize::width();
+    const int height = ScreenSize::height();
+    SoftwareRenderer renderer(width, height);
+    // The window clears to black before drawing, so the player sees black where nothing is drawn.
+    renderer.BeginFrame(width, height, Color::black());
+    Render(renderer);
+    renderer.EndFrame();
+    auto screen = std::make_shared<Texture>(width, height, TextureFormat::RGB24);
+    screen->ReadPixels(renderer, Rect{0.0f, 0.0f, static_cast<float>(width), static_cast<float>(height)}, 0, 0);
+    screen->Apply();
+    return screen;
+}
+
+const Renderer& Runtime::renderTarget() { return cameraTarget(); }
+
+SoftwareRenderer& Runtime::cameraTarget() {
+    if (!cameraTarget_) {
+        cameraTarget_ = std::make_unique<SoftwareRenderer>();
+    }
+    return *cameraTarget_;
+}
+
+void Runtime::RenderCamera(Camera& camera) {
+    const int width = camera.pixelWidth();
+    const int height = camera.pixelHeight();
+    SoftwareRenderer& frame = cameraTarget();
+    frame.BeginFrame(width, height, camera.backgroundColor);
+    sceneRenderer().Draw(*world_, camera, frame);
+    frame.EndFrame();
+    Texture& target = *camera.targetTexture();
+    target.ReadPixels(frame, Rect{0.0f, 0.0f, static_cast<float>(width), static_cast<float>(height)}, 0, 0);
+    target.Apply();
 }
 
 void Runtime::OpenURL(const std::string& url) {

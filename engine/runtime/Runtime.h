@@ -25,6 +25,10 @@
 
 namespace engine {
 
+class Camera;
+class SoftwareRenderer;
+class Texture;
+
 struct RuntimeOptions {
     std::filesystem::path resourceRoot;
     std::vector<std::string> buildScenes;
@@ -65,6 +69,12 @@ public:
 
     // Draws the frame the cameras and canvases show into the renderer (a window's, or an offscreen one).
     void Render(Renderer& renderer);
+    // The screen as the player sees it now, at the screen size: read it after waiting for the end of the
+    // frame to get that frame's final layout.
+    std::shared_ptr<Texture> ReadScreen();
+    // The frame of the last Camera::Render, at its target's size, to read pixels from; readable until the
+    // next one.
+    const Renderer& renderTarget();
     RandomSource& random() { return *random_; }
     WallClock& wallClock() { return *options_.wallClock; }
     ApplicationSettings& application() { return options_.application; }
@@ -78,6 +88,10 @@ public:
     void OpenURL(const std::string& url);
 
 private:
+    SceneRenderer& sceneRenderer();
+    SoftwareRenderer& cameraTarget();
+    void RenderCamera(Camera& camera);
+
     RuntimeOptions options_;
     std::unique_ptr<DataFolders> folders_;
     std::unique_ptr<Preferences> prefs_;
@@ -89,6 +103,7 @@ private:
     std::unique_ptr<UiRuntime> ui_;
     std::unique_ptr<FontLibrary> fonts_;
     std::unique_ptr<SceneRenderer> sceneRenderer_;
+    std::unique_ptr<SoftwareRenderer> cameraTarget_;
     std::shared_ptr<RandomSource> random_;
     std::shared_ptr<RandomSource> previousRandom_;
     std::unique_ptr<World> world_;

@@ -1,5 +1,6 @@
 #include "engine/ui/Camera.h"
 
+#include "engine/core/Debug.h"
 #include "engine/math/Mathf.h"
 #include "engine/math/Quaternion.h"
 #include "engine/scene/Find.h"
@@ -11,6 +12,12 @@
 #include <cmath>
 
 namespace engine {
+namespace {
+Camera::RenderHook& renderHook() {
+    static Camera::RenderHook hook;
+    return hook;
+}
+} // namespace
 
 Camera* Camera::main() {
     World* world = World::CurrentOrNull();
@@ -57,6 +64,20 @@ void Camera::SetTargetTexture(std::shared_ptr<Texture> texture, int width, int h
     targetTexture_ = std::move(texture);
     targetWidth_ = targetTexture_ ? std::max(1, width) : 0;
     targetHeight_ = targetTexture_ ? std::max(1, height) : 0;
+}
+
+void Camera::BindRender(RenderHook hook) { renderHook() = std::move(hook); }
+
+void Camera::Render() {
+    if (!targetTexture_) {
+        Debug::LogError("Camera.Render: " + gameObject().name() + " has no target texture");
+        return;
+    }
+    if (!renderHook()) {
+        Debug::LogError("Camera.Render: no renderer is running");
+        return;
+    }
+    renderHook()(*this);
 }
 
 int Camera::pixelWidth() const {

@@ -9,6 +9,7 @@
 #include "engine/scene/Component.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -41,8 +42,14 @@ public:
     static std::vector<Camera*> allCameras();
 
     // The texture the camera renders into instead of the screen, with its size in pixels; nullptr detaches.
+    // While one is attached, the camera's pixel rectangle is the target's and the screen leaves it out.
     void SetTargetTexture(std::shared_ptr<Texture> texture, int width, int height);
     const std::shared_ptr<Texture>& targetTexture() const { return targetTexture_; }
+
+    // Draws what the camera sees into its target texture once, now; the drawing layer binds how.
+    void Render();
+    using RenderHook = std::function<void(Camera&)>;
+    static void BindRender(RenderHook hook);
 
     int pixelWidth() const;
     int pixelHeight() const;

@@ -121,10 +121,7 @@ struct CameraEntry {
     std::size_t sceneOrder = 0;
 };
 
-} // namespace
-
-std::vector<UiDrawItem> UiDrawList::Build(World& world) {
-    const auto batches = CanvasOrder::Collect(world);
+std::vector<SpriteEntry> EnabledSprites(World& world) {
     std::vector<SpriteEntry> sprites;
     std::size_t index = 0;
     VisitObjects(world, true, [&](GameObject& obj) {
@@ -136,61 +133,82 @@ std::vector<UiDrawItem> UiDrawList::Build(World& world) {
         }
         return false;
     });
+    return sprites;
+}
+
+void EmitCamera(const Camera& camera, const std::vector<CanvasBatch>& batches,
+                const std::vector<SpriteEntry>& sprites, std::vector<UiDrawItem>& items) {
+    const Transform& eye = camera.transform();
+    std::vector<CameraEntry> entries;
+    for (const CanvasBatch& batch : batches) {
+        if (!batch.overlay && batch.camera == &camera) {
+            entries.push_back({&batch, nullptr, batch.sortingOrder, batch.distance, batch.sceneOrder});
+        }
+    }
+    for (const SpriteEntry& sprite : sprites) {
+        if (camera.Sees(sprite.renderer->gameObject().layer())) {
+            const float distance =
+                Vector3::Dot(sprite.renderer->transform().position() - eye.position(), eye.forward());
+            entries.push_back(
+                {nullptr, sprite.renderer, sprite.renderer->sortingOrder(), distance, sprite.sceneOrder});
+        }
+    }
+    std::stable_sort(entries.begin(), entries.end(), [](const CameraEntry& a, const CameraEntry& b) {
+        if (a.sortingOrder != b.sortingOrder) {
+            return a.sortingOrder < b.sortingOrder;
+        }
+        if (a.distance != b.distance) {
+            return a.distance > b.distance;
+        }
+        return a.sceneOrder < b.sceneOrder;
+    });
+    for (const CameraEntry& entry : entries) {
+        if (entry.batch != nullptr) {
+            EmitBatch(*entry.batch, items);
+            continue;
+        }
+        const auto corners = entry.sprite->GetWorldCorners();
+        if (!corners) {
+            continue;
+        }
+        UiDrawItem item;
+        item.kind = UiDrawItem::Kind::Sprite;
+        item.component = entry.sprite;
+        item.camera = &camera;
+        item.worldCorners = *corners;
+        item.screenCorners = ToScreen(&camera, *corners);
+        item.color = entry.sprite->color;
+        item.sortingOrder = entry.sortingOrder;
+        items.push_back(item);
+    }
+}
+
+} // namespace
+
+std::vector<UiDrawItem> UiDrawList::Build(World& world) {
+    const auto batches = CanvasOrder::Collect(world);
+    const auto sprites = EnabledSprites(world);
     auto cameras = Camera::allCameras();
+    // A camera with a target texture draws there, not on the screen.
+    std::erase_if(cameras, [](const Camera* camera) { return camera->targetTexture() != nullptr; });
     std::stable_sort(cameras.begin(), cameras.end(),
                      [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
 
     std::vector<UiDrawItem> items;
     for (const Camera* camera : cameras) {
-        const Transform& eye = camera->transform();
-        std::vector<CameraEntry> entries;
-        for (const CanvasBatch& batch : batches) {
-            if (!batch.overlay && batch.camera == camera) {
-                entries.push_back({&batch, nullptr, batch.sortingOrder, batch.distance, batch.sceneOrder});
-            }
-        }
-        for (const SpriteEntry& sprite : sprites) {
-            if (camera->Sees(sprite.renderer->gameObject().layer())) {
-                const float distance =
-                    Vector3::Dot(sprite.renderer->transform().position() - eye.position(), eye.forward());
-                entries.push_back(
-                    {nullptr, sprite.renderer, sprite.renderer->sortingOrder(), distance, sprite.sceneOrder});
-            }
-        }
-        std::stable_sort(entries.begin(), entries.end(), [](const CameraEntry& a, const CameraEntry& b) {
-            if (a.sortingOrder != b.sortingOrder) {
-                return a.sortingOrder < b.sortingOrder;
-            }
-            if (a.distance != b.distance) {
-                return a.distance > b.distance;
-            }
-            return a.sceneOrder < b.sceneOrder;
-        });
-        for (const CameraEntry& entry : entries) {
-            if (entry.batch != nullptr) {
-                EmitBatch(*entry.batch, items);
-                continue;
-            }
-            const auto corners = entry.sprite->GetWorldCorners();
-            if (!corners) {
-                continue;
-            }
-            UiDrawItem item;
-            item.kind = UiDrawItem::Kind::Sprite;
-            item.component = entry.sprite;
-            item.camera = camera;
-            item.worldCorners = *corners;
-            item.screenCorners = ToScreen(camera, *corners);
-            item.color = entry.sprite->color;
-            item.sortingOrder = entry.sortingOrder;
-            items.push_back(item);
-        }
+        EmitCamera(*camera, batches, sprites, items);
     }
     for (const CanvasBatch& batch : batches) {
         if (batch.overlay) {
             EmitBatch(batch, items);
         }
     }
+    return items;
+}
+
+std::vector<UiDrawItem> UiDrawList::Build(World& world, const Camera& camera) {
+    std::vector<UiDrawItem> items;
+    EmitCamera(camera, CanvasOrder::Collect(world), EnabledSprites(world), items);
     return items;
 }
 
