@@ -1,12 +1,17 @@
 #include "server/AccountHandlers.h"
 
+#include "server/DayRollover.h"
 #include "server/LoginView.h"
+#include "server/Mailbox.h"
+#include "server/NewAccount.h"
 #include "server/Players.h"
 #include "server/ReplyCode.h"
 #include "server/ReplyRecords.h"
 #include "server/RequestRecords.h"
 #include "server/Sessions.h"
 #include "server/SignCycle.h"
+#include "server/Tasks.h"
+#include "server/TimedOrders.h"
 
 #include <fmt/format.h>
 
@@ -36,7 +41,7 @@ Envelope AccountHandlers::Login(Call& call) {
         std::string_view country = state.content.IsCountry(request->country)
                                        ? std::string_view(request->country)
                                        : std::string_view("Unknown");
-        pid = Players::Create(state.db, state.config, country, call.now, call.Today());
+        pid = NewAccount::Create(state, country, call.now);
         call.pid = pid;
         call.Note("login", fmt::format("new player {} for pid {}", pid, request->pid));
     }
@@ -44,7 +49,7 @@ Envelope AccountHandlers::Login(Call& call) {
         call.Note("login_platform",
                   fmt::format("platform \"{}\", channel \"{}\"", request->platform, request->channel));
     }
-    Players::RollOverDay(state.db, state.config, pid, call.Today());
+    DayRollover::Apply(state, pid, call.Today());
     call.issuedToken = state.tokens.Issue(state.db, pid, call.now);
     return Envelope::Ok(LoginView::Build(call, pid, call.issuedToken));
 }
@@ -75,10 +80,14 @@ Envelope AccountHandlers::Heart(Call& call) {
     if (!call.body.empty()) {
         return call.Refuse(ReplyCode::Malformed, "the heartbeat body must be empty");
     }
-    auto player = Players::Load(call.state.db, call.pid);
+    auto& db = call.state.db;
+    TimedOrders::Refresh(call.state, call.pid, call.now);
+    auto player = Players::Load(db, call.pid);
     bool signable = player && !SignCycle::SignedToday(player->signLast, call.Today());
-    // Mail, tasks and timed orders are not kept by this server yet, so their markers stay off.
-    std::vector<reply::HeartEntry> markers{{1, false}, {2, signable}, {3, false}, {4, false}};
+    std::vector<reply::HeartEntry> markers{{1, Mailbox::AnyReward(db, call.pid)},
+                                           {2, signable},
+                                           {3, Tasks::AnyReached(db, call.pid)},
+                                           {4, TimedOrders::AnyOpen(db, call.pid)}};
     return Envelope::Ok(markers);
 }
 

@@ -53,6 +53,10 @@ struct Call {
     // Journals the refusal with its reason and returns the code alone.
     Envelope Refuse(std::int32_t code, std::string reason);
     void Note(std::string_view kind, std::string detail);
+    // One more occurrence of a task event for the calling player.
+    void CountTask(std::string_view event);
+    // Malformed (code 1) with the read error as the reason.
+    Envelope RefuseMalformed() { return Refuse(1, readError); }
 };
 
 } // namespace zereziv::server

@@ -1,9 +1,10 @@
 #include "server/Dispatcher.h"
 
 #include "server/Call.h"
-#include "server/Players.h"
+#include "server/DayRollover.h"
 #include "server/ReplyCode.h"
 #include "server/Sessions.h"
+#include "server/WeekRollover.h"
 
 #include "engine/io/json/JsonReader.h"
 
@@ -41,12 +42,13 @@ Dispatcher::Outcome Dispatcher::Dispatch(ServerState& state, const Route& route,
         envelope = state.db.Transact([&] {
             // Read under the lock, so that the requests of one player see time move forward.
             call.now = state.clock.Now();
+            WeekRollover::Apply(state, call.now);
             if (route.access == Route::Access::Session) {
                 std::int32_t code = Sessions::Authenticate(call, token, pidHeader, route.GraceFor(call.json));
                 if (code != ReplyCode::Ok) {
                     return Envelope::Code(code);
                 }
-                Players::RollOverDay(state.db, state.config, call.pid, call.Today());
+                DayRollover::Apply(state, call.pid, call.Today());
                 if (!state.rate.Admit(call.pid, call.now)) {
                     return call.Refuse(
                         ReplyCode::TooManyRequests,

@@ -11,8 +11,9 @@
 
 namespace zereziv::server {
 
-// Runs one game request, independent of HTTP: in one transaction it authenticates session paths,
-// rolls the player's day over, applies the rate limit and calls the path's handler. A refusal by the
+// Runs one game request, independent of HTTP: in one transaction it closes finished like weeks,
+// authenticates session paths, rolls the player's day over, applies the rate limit and calls the path's
+// handler. A refusal by the
 // handler undoes the handler's own writes; the session's bookkeeping (last use, a relogin window opened
 // by an expired token) is kept.
 class Dispatcher {

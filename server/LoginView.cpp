@@ -3,6 +3,7 @@
 #include "server/DbError.h"
 #include "server/Players.h"
 #include "server/SignCycle.h"
+#include "server/WishSuits.h"
 
 #include "engine/io/json/JsonReader.h"
 
@@ -81,8 +82,8 @@ reply::LoginData LoginView::Build(Call& call, std::int32_t pid, std::string toke
     data.firstSign = SignCycle::FirstWeekState(player->firstDay, player->firstLast, today);
     data.bind = player->bound;
     data.skipAd = player->skipAd;
-    // The wish button stays hidden: the server offers no wish suit until it reads the suit catalogue.
-    data.wish = false;
+    // The hub shows the wish button while a wish-only suit is left to win.
+    data.wish = WishSuits::Current(db, call.state.content, pid) != 0;
     return data;
 }
 

@@ -37,13 +37,19 @@ std::int32_t Players::Create(Db& db, const Config& config, std::string_view coun
     return pid;
 }
 
-void Players::RollOverDay(Db& db, const Config& config, std::int32_t pid, std::int64_t day) {
+bool Players::RollOverDay(Db& db, const Config& config, std::int32_t pid, std::int64_t day) {
+    auto select = db.Prepare("SELECT day FROM players WHERE pid = ?");
+    select.Bind(1, pid);
+    if (!select.Step() || select.Int(0) >= day) {
+        return false;
+    }
     auto update =
         db.Prepare("UPDATE players SET day = ?, videos_left = ?, gold_video_step = 0, free_likes = ?, "
                    "uploads_left = ?, feedback_today = 0 WHERE pid = ? AND day < ?");
     update.Bind(1, day).Bind(2, config.videoCap).Bind(3, config.freeLikes).Bind(4, kUploadsPerDay);
     update.Bind(5, pid).Bind(6, day);
     update.Run();
+    return true;
 }
 
 std::optional<PlayerRow> Players::Load(Db& db, std::int32_t pid) {

@@ -23,8 +23,8 @@ public:
     // A new guest account with the starting totals and save slot 1 of each kind open; returns its pid.
     static std::int32_t Create(Db& db, const Config& config, std::string_view country, std::int64_t now,
                                std::int64_t day);
-    // The first request of a new game day refills the daily allowances.
-    static void RollOverDay(Db& db, const Config& config, std::int32_t pid, std::int64_t day);
+    // The first request of a new game day refills the daily allowances; true when the day turned.
+    static bool RollOverDay(Db& db, const Config& config, std::int32_t pid, std::int64_t day);
     static std::optional<PlayerRow> Load(Db& db, std::int32_t pid);
 };
 

@@ -16,6 +16,28 @@ std::string RequestLog::TokenTag(std::string_view token) {
     return "tok:" + Sha256::Hex(Sha256::Of(token)).substr(0, 8);
 }
 
+std::string RequestLog::Redacted(std::string_view text) {
+    constexpr std::size_t kTokenLength = 32;
+    auto isHex = [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); };
+    std::string out;
+    out.reserve(text.size());
+    std::size_t i = 0;
+    while (i < text.size()) {
+        if (!isHex(text[i])) {
+            out += text[i++];
+            continue;
+        }
+        std::size_t end = i;
+        while (end < text.size() && isHex(text[end])) {
+            ++end;
+        }
+        std::string_view run = text.substr(i, end - i);
+        out += run.size() == kTokenLength ? TokenTag(run) : std::string(run);
+        i = end;
+    }
+    return out;
+}
+
 void RequestLog::Add(const Request& request) {
     auto when = static_cast<std::time_t>(request.time);
     Write(fmt::format("{:%Y-%m-%dT%H:%M:%SZ} {} {} pid={} code={} http={} {:.3f}ms {}", fmt::gmtime(when),

@@ -35,6 +35,9 @@ public:
 
     // "tok:" + the first 8 hex digits of SHA-256(token); "tok:-" without a token.
     static std::string TokenTag(std::string_view token);
+    // The text with every token in it (a run of exactly 32 lowercase hex digits, as tokens are written)
+    // replaced by its tag.
+    static std::string Redacted(std::string_view text);
 
     void Add(const Request& request);
     void Note(std::string_view text);

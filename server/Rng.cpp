@@ -7,6 +7,17 @@ namespace zereziv::server {
 
 Rng::Rng(std::uint64_t seed) : seed_(seed), engine_(seed) {}
 
+std::uint64_t Rng::Seed() const {
+    std::lock_guard lock(mutex_);
+    return seed_;
+}
+
+void Rng::Reseed(std::uint64_t seed) {
+    std::lock_guard lock(mutex_);
+    seed_ = seed;
+    engine_.seed(seed);
+}
+
 std::int64_t Rng::Between(std::int64_t lowest, std::int64_t highest) {
     if (highest < lowest) {
         throw std::invalid_argument("empty range");

@@ -12,13 +12,15 @@ class Rng {
 public:
     explicit Rng(std::uint64_t seed);
 
-    std::uint64_t Seed() const { return seed_; }
+    std::uint64_t Seed() const;
+    // Starts the sequence of that seed again.
+    void Reseed(std::uint64_t seed);
     // Uniform in [lowest, highest], the same sequence for the same seed on every platform.
     std::int64_t Between(std::int64_t lowest, std::int64_t highest);
 
 private:
     std::uint64_t seed_;
-    std::mutex mutex_;
+    mutable std::mutex mutex_;
     std::mt19937_64 engine_;
 };
 

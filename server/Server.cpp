@@ -1,13 +1,19 @@
 #include "server/Server.h"
 
+#include "server/ConfigCheck.h"
 #include "server/Dispatcher.h"
 #include "server/LoopbackHost.h"
+#include "server/ReplyCode.h"
 #include "server/Router.h"
 #include "server/ServerState.h"
+#include "server/Sessions.h"
 #include "server/StartupError.h"
 #include "server/TestControl.h"
 
 #include <httplib.h>
+
+#include "engine/io/json/JsonReader.h"
+#include "engine/io/json/JsonWriter.h"
 
 #include <fmt/format.h>
 
@@ -54,9 +60,9 @@ bool IsGamePath(std::string_view path) {
 
 } // namespace
 
-Server::Server(Config config, Content content, Db db, Clock& clock, Rng& rng)
-    : state_(
-          std::make_unique<ServerState>(std::move(config), std::move(content), std::move(db), clock, rng)) {
+Server::Server(Config config, Content content, Db db, Clock& clock, Rng& rng) {
+    ConfigCheck::Against(config, content);
+    state_ = std::make_unique<ServerState>(std::move(config), std::move(content), std::move(db), clock, rng);
     state_->db.Transact([&] { state_->tokens.DeleteSpent(state_->db, 0, state_->clock.Now()); });
 }
 
@@ -64,8 +70,16 @@ Server::~Server() {
     Stop();
 }
 
-void Server::EnableTestControl(std::string_view key, ManualClock& clock) {
-    control_ = std::make_unique<TestControl>(key, clock, state_->journal);
+TestControl& Server::EnableTestControl(ManualClock& clock) {
+    if (!control_) {
+        control_ = std::make_unique<TestControl>(*state_, clock);
+    }
+    return *control_;
+}
+
+TestControl& Server::EnableTestControl(std::string_view key, ManualClock& clock) {
+    EnableTestControl(clock).AllowKey(key);
+    return *control_;
 }
 
 Journal& Server::journal() {
@@ -87,10 +101,13 @@ int Server::Start(const std::string& host, int port) {
     if (http_) {
         throw StartupError("the server is started already");
     }
+    state_->faults.Reopen();
     http_ = std::make_unique<httplib::Server>();
     http_->set_payload_max_length(kMaxBody);
     http_->set_read_timeout(10);
     http_->set_keep_alive_max_count(1000);
+    // Replies leave at once instead of waiting for the client's delayed acknowledgement.
+    http_->set_tcp_nodelay(true);
 
     auto game = [this](const httplib::Request& request, httplib::Response& response) {
         HandleGame(request, response);
@@ -178,6 +195,8 @@ void Server::Stop() {
     if (!http_) {
         return;
     }
+    // Hanging and delayed replies end first, or the listener would wait for them.
+    state_->faults.Shutdown();
     http_->stop();
     if (listener_.joinable()) {
         listener_.join();
@@ -193,19 +212,115 @@ void Server::HandleGame(const httplib::Request& request, httplib::Response& resp
         AnswerPlain(request, response, 404, "not found");
         return;
     }
-    auto outcome =
-        Dispatcher::Dispatch(*state_, *route, Header(request, "token"), Header(request, "pid"), request.body);
-    response.status = 200;
+    auto token = Header(request, "token");
+    auto pidHeader = Header(request, "pid");
+    auto fault = state_->faults.Match(path, pidHeader ? Sessions::ParsePid(*pidHeader) : std::nullopt);
+
+    Dispatcher::Outcome outcome{Envelope::Done(), 0, RequestLog::TokenTag(token.value_or(""))};
+    std::optional<std::string> reply;
+    auto run = [&] {
+        outcome = Dispatcher::Dispatch(*state_, *route, token, pidHeader, request.body);
+        reply = outcome.envelope.Text();
+    };
+    int status = 200;
+    bool drop = false;
+    std::string ruleText;
+    if (!fault) {
+        run();
+    } else {
+        const FaultRule& rule = fault->rule;
+        const bool before = rule.phase == FaultRule::Phase::Before;
+        ruleText = fmt::format("{} {} {}", fault->id, rule.ActionName(), before ? "before" : "after");
+        state_->journal.Add(state_->clock.Now(), "fault", 0, path, "rule " + ruleText);
+        // Waits happen outside the database lock, so other requests go on meanwhile.
+        auto wait = [&] {
+            state_->faults.Wait(rule.action == FaultRule::Action::Hang
+                                    ? std::chrono::milliseconds(FaultRules::kLongestHang)
+                                    : std::chrono::milliseconds(rule.number));
+        };
+        switch (rule.action) {
+        case FaultRule::Action::DelayMs:
+        case FaultRule::Action::Hang:
+            if (before) {
+                wait();
+                run();
+            } else {
+                run();
+                wait();
+            }
+            break;
+        case FaultRule::Action::Mutate:
+            run();
+            reply = engine::json::WriteText(rule.Mutated(nlohmann::ordered_json::parse(*reply)));
+            break;
+        case FaultRule::Action::Status:
+        case FaultRule::Action::Drop:
+        case FaultRule::Action::Body:
+        case FaultRule::Action::Code:
+            if (!before) {
+                run();
+            }
+            if (rule.action == FaultRule::Action::Status) {
+                status = static_cast<int>(rule.number);
+                reply = fmt::format("injected status {}", status);
+            } else if (rule.action == FaultRule::Action::Drop) {
+                drop = true;
+            } else if (rule.action == FaultRule::Action::Body) {
+                reply = rule.text;
+            } else {
+                reply = Envelope::Code(static_cast<std::int32_t>(rule.number)).Text();
+                if (rule.number == ReplyCode::TokenExpired && pidHeader && token) {
+                    if (auto pid = Sessions::ParsePid(*pidHeader)) {
+                        Sessions::OpenWindowForInjectedExpiry(*state_, *pid, *token);
+                    }
+                }
+            }
+            break;
+        }
+    }
+
+    response.status = status;
     response.set_header("Cache-Control", "no-store");
-    response.set_content(outcome.envelope.Text(), kJson);
+    std::string text = reply.value_or("");
+    if (drop) {
+        // The headers promise a body that never comes: the client's HTTP layer sees a transport error.
+        response.set_content_provider(std::max<std::size_t>(text.size(), 16), kJson,
+                                      [](std::size_t, std::size_t, httplib::DataSink&) { return false; });
+    } else {
+        response.set_content(text, status == 200 ? kJson : "text/plain");
+    }
+
+    // Requests are journalled with their bodies only for test control, which reads them.
+    if (control_) {
+        Journal::Entry entry;
+        entry.time = state_->clock.Now();
+        entry.pid = outcome.pid;
+        entry.path = path;
+        entry.headers = fmt::format("pid={} {}", Printable(pidHeader.value_or("-")), outcome.tokenTag);
+        entry.body = request.body;
+        entry.rule = ruleText;
+        if (reply && status == 200 && !drop) {
+            nlohmann::ordered_json tree;
+            std::string error;
+            if (engine::json::ParseText(text, tree, error) && tree.is_object() && tree.contains("code") &&
+                tree["code"].is_number_integer()) {
+                entry.code = tree["code"].get<std::int32_t>();
+            }
+        }
+        entry.status = drop ? 0 : status;
+        entry.reply = drop ? "(dropped)" : text;
+        state_->journal.AddRequest(std::move(entry));
+    }
 
     RequestLog::Request line;
     line.time = state_->clock.Now();
     line.method = "POST";
     line.path = path;
     line.pid = outcome.pid;
-    line.code = outcome.envelope.code();
-    line.status = 200;
+    if (reply && status == 200 && !drop) {
+        line.code = outcome.envelope.code();
+    }
+    line.status = drop ? 0 : status;
     line.duration =
         std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - started);
     line.tokenTag = outcome.tokenTag;

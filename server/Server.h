@@ -38,14 +38,18 @@ public:
     // Requests larger than this are answered 413 unread.
     static constexpr std::size_t kMaxBody = 1024 * 1024;
 
+    // Throws StartupError when the tuning names ids the tables lack or a new cafe could not follow its
+    // tutorial.
     Server(Config config, Content content, Db db, Clock& clock, Rng& rng);
     ~Server();
     Server(const Server&) = delete;
     Server& operator=(const Server&) = delete;
 
-    // Serves "/__test/*" to requests carrying the key; clock must be the clock the server was made with.
-    // Call before Start.
-    void EnableTestControl(std::string_view key, ManualClock& clock);
+    // Test control in process: the returned object drives the clock, the state and the faults. clock
+    // must be the clock the server was made with. Call before Start.
+    TestControl& EnableTestControl(ManualClock& clock);
+    // The same, and served under "/__test/*" to requests carrying the key.
+    TestControl& EnableTestControl(std::string_view key, ManualClock& clock);
 
     // Listens on host (loopback only, else StartupError) and port (0: any free port); returns the port
     // once connections are accepted.

@@ -4,6 +4,8 @@
 #include "server/Config.h"
 #include "server/Content.h"
 #include "server/Db.h"
+#include "server/FaultRules.h"
+#include "server/ForcedOutcomes.h"
 #include "server/GameCalendar.h"
 #include "server/Journal.h"
 #include "server/RateLimit.h"
@@ -36,6 +38,9 @@ struct ServerState {
     RateLimit rate;
     Journal journal;
     RequestLog log;
+    // Empty unless test control sets outcomes and faults.
+    ForcedOutcomes forced;
+    FaultRules faults;
 };
 
 } // namespace zereziv::server

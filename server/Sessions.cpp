@@ -80,19 +80,32 @@ std::int32_t Sessions::Authenticate(Call& call, std::optional<std::string_view> 
         call.Note("grace", fmt::format("token expired {} s ago; reward accepted", expiredFor));
         return ReplyCode::Ok;
     }
-    OpenWindow(call, *pid, hash);
+    OpenWindow(call.state.db, *pid, hash, call.now);
     call.Note("expired", fmt::format("token expired {} s ago", expiredFor));
     return ReplyCode::TokenExpired;
 }
 
-void Sessions::OpenWindow(Call& call, std::int32_t pid, const Sha256::Digest& hash) {
+void Sessions::OpenWindow(Db& db, std::int32_t pid, const Sha256::Digest& hash, std::int64_t now) {
     // A window that is open already keeps its end, its count and the token that opened it.
-    auto update = call.state.db.Prepare("UPDATE players SET relogin_until = ?, relogin_uses = 0, "
-                                        "relogin_token = ? WHERE pid = ? AND relogin_until < ?");
-    update.Bind(1, call.now + kReloginWindowSeconds)
+    auto update = db.Prepare("UPDATE players SET relogin_until = ?, relogin_uses = 0, "
+                             "relogin_token = ? WHERE pid = ? AND relogin_until < ?");
+    update.Bind(1, now + kReloginWindowSeconds)
         .Bind(2, std::span<const std::uint8_t>(hash.data(), hash.size()));
-    update.Bind(3, pid).Bind(4, call.now);
+    update.Bind(3, pid).Bind(4, now);
     update.Run();
+}
+
+void Sessions::OpenWindowForInjectedExpiry(ServerState& state, std::int32_t pid, std::string_view token) {
+    if (!IsTokenText(token)) {
+        return;
+    }
+    auto hash = Sha256::Of(token);
+    state.db.Transact([&] {
+        auto row = state.tokens.Find(state.db, hash);
+        if (row && row->pid == pid && !row->revoked) {
+            OpenWindow(state.db, pid, hash, state.clock.Now());
+        }
+    });
 }
 
 std::optional<std::string> Sessions::Relogin(Call& call, std::int32_t pid) {

@@ -29,13 +29,17 @@ public:
     // A new token while the player's relogin window is open and has relogins left; nothing otherwise.
     static std::optional<std::string> Relogin(Call& call, std::int32_t pid);
 
+    // An injected code 100 (test control): opens the relogin window as an expired token would, when the
+    // token is the player's. Runs its own transaction.
+    static void OpenWindowForInjectedExpiry(ServerState& state, std::int32_t pid, std::string_view token);
+
     // Decimal digits of a positive int32, as the client writes the pid header.
     static std::optional<std::int32_t> ParsePid(std::string_view text);
     // 32 lowercase hexadecimal digits, as this server writes tokens.
     static bool IsTokenText(std::string_view text);
 
 private:
-    static void OpenWindow(Call& call, std::int32_t pid, const Sha256::Digest& hash);
+    static void OpenWindow(Db& db, std::int32_t pid, const Sha256::Digest& hash, std::int64_t now);
 };
 
 } // namespace zereziv::server

@@ -14,6 +14,7 @@ namespace zereziv::server {
 // Reads a request body more strictly than the mapping does, so that a client regression shows up as a
 // refused request: every field of the record is present with its JSON type, integers are integral
 // and fit their width, only strings may be null (read as ""), and keys the record lacks are ignored.
+// Also used for the structured values of the tuning file, whose lists and flags follow the same rules.
 class StrictRequest {
 public:
     // On a mismatch returns nothing and sets reason, e.g. "pid: expected int32" or "country: missing".
@@ -48,6 +49,22 @@ private:
                 FieldsOf<M>());
         } else if constexpr (std::is_same_v<M, std::string>) {
             return node.is_string() || node.is_null() || Fail(path, "expected string", reason);
+        } else if constexpr (std::is_same_v<M, bool>) {
+            return node.is_boolean() || Fail(path, "expected bool", reason);
+        } else if constexpr (Real<M>) {
+            return node.is_number() ||
+                   Fail(path, std::string("expected ") + std::string(KindName<M>()), reason);
+        } else if constexpr (List<M>) {
+            if (!node.is_array()) {
+                return Fail(path, "expected array", reason);
+            }
+            for (std::size_t index = 0; index < node.size(); ++index) {
+                if (!Check<typename M::value_type>(node[index], path + "[" + std::to_string(index) + "]",
+                                                   reason)) {
+                    return false;
+                }
+            }
+            return true;
         } else if constexpr (Integer<M>) {
             std::int64_t number = 0;
             return ReadSigned(node, std::numeric_limits<M>::min(), std::numeric_limits<M>::max(), number) ||

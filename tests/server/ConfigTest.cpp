@@ -56,7 +56,36 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedCase{"notice_not_text", R"({"notice": 5})", "\"notice\" must be a string"},
         // The client unescapes only these four sequences.
         RefusedCase{"notice_unknown_escape", R"({"notice": "a\\u0041"})", "\"notice\" may hold"},
-        RefusedCase{"notice_trailing_backslash", R"({"notice": "a\\"})", "\"notice\" may hold"}),
+        RefusedCase{"notice_trailing_backslash", R"({"notice": "a\\"})", "\"notice\" may hold"},
+        RefusedCase{"switch_not_a_flag", R"({"allow_bind_switch": 1})",
+                    "\"allow_bind_switch\" must be true or false"},
+        RefusedCase{"chance_above_one", R"({"wish_piece_chance": 1.5})",
+                    "\"wish_piece_chance\" must be a number"},
+        RefusedCase{"record_of_wrong_shape", R"({"welcome_mail": {"title": "Hi", "content": "x"}})",
+                    "\"welcome_mail\" reward: missing"},
+        RefusedCase{"mail_reward_unreadable",
+                    R"({"welcome_mail": {"title": "", "content": "", "reward": "3*1"}})",
+                    "\"welcome_mail\" reward must be"},
+        RefusedCase{"task_panel_not_safe",
+                    R"({"tasks": [{"id": 1, "name": "1", "eventTarget": 7, "targetValue": 1,)"
+                    R"( "reward": "1*5", "event": "sign", "daily": true}]})",
+                    "eventTarget 7 is not a panel"},
+        RefusedCase{"task_event_unknown",
+                    R"({"tasks": [{"id": 1, "name": "1", "eventTarget": 6, "targetValue": 1,)"
+                    R"( "reward": "1*5", "event": "dance", "daily": true}]})",
+                    "\"dance\" is not an event"},
+        RefusedCase{"task_reward_of_two_items",
+                    R"({"tasks": [{"id": 1, "name": "1", "eventTarget": 6, "targetValue": 1,)"
+                    R"( "reward": "1*5;0*1", "event": "sign", "daily": true}]})",
+                    "reward must be one item"},
+        RefusedCase{"wheel_of_seven",
+                    R"({"wheel_prizes": [{"itemId": 1, "count": 1, "item": 0, "weight": 1}]})",
+                    "must list exactly the 8 slots"},
+        RefusedCase{"tiers_overlap", R"({"like_tiers": [{"first": 1, "last": 3}, {"first": 3, "last": 5}]})",
+                    "places must ascend"},
+        RefusedCase{"cafe_status", R"({"cafe_start_facilities": [{"id": 101, "status": 3}]})", "status is 1"},
+        RefusedCase{"cafe_without_food", R"({"cafe_start_foods": []})",
+                    "\"cafe_start_foods\" must not be empty"}),
     [](const auto& param) { return std::string(param.param.name); });
 
 TEST(ConfigTest, NoticeEscapesTheClientKnowsAreAccepted) {

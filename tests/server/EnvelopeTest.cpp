@@ -25,7 +25,7 @@ TEST(EnvelopeTest, LoginOfANewPlayerCarriesEveryFieldInTheGamesOrder) {
         R"("diamond":50,"gold":1000,"guide":0,"pid":{},"piece":"","role":[{{"data":null,"id":1}}],)"
         R"("room":[{{"data":null,"id":1}}],"sign":10,"signTime":50400,"suit":"","notice":"","modifyName":0,)"
         R"("ticket":10,"recharge":0,"likeCount":5,"upCount":5,"subscribe":0,"lookCount":20,"lookAdCount":0,)"
-        R"("firstSign":10,"bind":false,"skipAd":0,"wish":false}}}})",
+        R"("firstSign":10,"bind":false,"skipAd":0,"wish":true}}}})",
         pid % 10000, token, pid);
     EXPECT_EQ(reply.body, expected);
 }
@@ -50,10 +50,11 @@ TEST_P(EnvelopeOfSessionPaths, IsTheLiteralReply) {
 INSTANTIATE_TEST_SUITE_P(
     Replies, EnvelopeOfSessionPaths,
     ::testing::Values(
-        // The heartbeat's data is an array of the four hub markers in order; only the sign-in is due.
+        // The heartbeat's data is an array of the four hub markers in order: a new player has the welcome
+        // mail, today's sign-in and two running timed orders, and no finished task.
         ReplyCase{"heart", "/player/heart", "",
-                  R"({"code":0,"data":[{"type":1,"status":false},{"type":2,"status":true},)"
-                  R"({"type":3,"status":false},{"type":4,"status":false}]})"},
+                  R"({"code":0,"data":[{"type":1,"status":true},{"type":2,"status":true},)"
+                  R"({"type":3,"status":false},{"type":4,"status":true}]})"},
         ReplyCase{"logout", "/player/logout", "{}", R"({"code":0})"},
         ReplyCase{"guide", "/player/guide", "{}", R"({"code":0})"},
         ReplyCase{"interstitial_report", "/report/ad", "null", R"({"code":0})"},

@@ -4,9 +4,13 @@
 #include "server/Content.h"
 #include "server/Db.h"
 #include "server/LaunchOptions.h"
+#include "server/Schema.h"
 #include "server/StartupError.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <fmt/format.h>
 
 #include <vector>
 
@@ -85,22 +89,43 @@ TEST(ServerStartTest, RefusesAnAddressOffLoopback) {
     EXPECT_GT(server.Start("127.0.0.1", 0), 0);
 }
 
-TEST(PersistenceTest, AccountsAndSessionsSurviveARestart) {
+TEST(PersistenceTest, AccountsSessionsAndTheirStateSurviveARestart) {
     TempFolder folder;
     std::string db = (folder.path() / "game.db").string();
     Session session;
+    const std::string outfit =
+        R"({"type":0,"id":2,"data":{"param1":[{"zerezivID":1001,"BigEquipTypeID":8,"isShowStore":1,"layerIndex01":10,)"
+        R"("layerIndex02":0,"SmallEquipType":8,"isNew":0,"isUnlock":0,"productPrice":10,"tag":10011,"tagValue":0,)"
+        R"("colorId":0}],"param2":null,"param3":null}})";
     {
         ServerHarness harness(Config{}, db);
         session = harness.Login(0, "China");
-        ASSERT_EQ(ServerHarness::CodeOf(harness.Game("/player/guide", "{}", session)), 0);
+        ASSERT_EQ(harness.Code("/player/guide", "{}", session), 0);
+        ASSERT_EQ(harness.Code("/shop/unlockGird", R"({"type":0,"id":2})", session), 0);
+        ASSERT_EQ(harness.Code("/player/save", outfit, session), 0);
+        ASSERT_EQ(harness.Code("/shop/unlockItemNon", R"({"zerezivId":1003})", session), 0);
+        ASSERT_EQ(harness.Code("/shop/buy", R"({"packageId":"7"})", session), 0);
+        ASSERT_EQ(harness.Code("/recharge/create", R"({"id":3,"type":1})", session), 0);
+        ASSERT_EQ(harness.Code("/restaurant/unlock", R"({"type":1,"id":3})", session), 0);
     }
     ServerHarness harness(Config{}, db);
-    EXPECT_EQ(ServerHarness::CodeOf(harness.Game("/player/heart", "", session)), 0);
-    auto again = harness.Game("/player/login",
-                              "{\"country\":\"\",\"pid\":" + std::to_string(session.pid) +
-                                  ",\"platform\":\"android\",\"channel\":\"Foreign_Google_Android\"}");
-    EXPECT_NE(again.body.find("\"country\":\"China\""), std::string::npos) << again.body;
-    EXPECT_NE(again.body.find("\"guide\":1,"), std::string::npos) << again.body;
+    EXPECT_EQ(harness.Code("/player/heart", "", session), 0);
+    EXPECT_EQ(harness.Code("/recharge/notify", R"({"transactId":"GPA.1","orderId":9007199254740993,"id":3})",
+                           session),
+              0);
+    auto data = harness.LoginData(session);
+    EXPECT_EQ(data["country"], "China");
+    EXPECT_EQ(data["guide"], 1);
+    EXPECT_EQ(data["piece"], "1003");
+    EXPECT_EQ(data["suit"], "4#7");
+    EXPECT_EQ(data["gold"], 350);
+    EXPECT_EQ(data["diamond"], 350);
+    EXPECT_EQ(data["role"][1]["data"]["param1"].dump(),
+              nlohmann::json::parse(outfit)["data"]["param1"].dump());
+    EXPECT_EQ(harness.Data("/restaurant/info", "{}", session)["food"].dump(), "[1,2,3]");
+    // Order ids go on from the highest stored.
+    EXPECT_EQ(harness.Data("/recharge/create", R"({"id":3,"type":1})", session).dump(),
+              R"({"id":3,"orderId":9007199254740994})");
     EXPECT_EQ(harness.server().CheckDatabase(), "ok");
 }
 
@@ -112,7 +137,7 @@ TEST(PersistenceTest, ADatabaseOfANewerServerIsRefused) {
         db.Transact([&] { db.Exec("UPDATE meta SET value = '999' WHERE key = 'schema_version'"); });
     }
     EXPECT_THROW(Db::Open(file), std::runtime_error);
-    EXPECT_EQ(Db::Open(":memory:").SchemaVersion(), 1);
+    EXPECT_EQ(Db::Open(":memory:").SchemaVersion(), static_cast<int>(Schema::Migrations().size()));
 }
 
 TEST(TestControlTest, AnswersOnlyHoldersOfTheKey) {
@@ -137,18 +162,14 @@ TEST(TestControlTest, AnswersOnlyHoldersOfTheKey) {
               {{"X-Test-Key", key}},
               "{}",
               200,
-              "{\"now\":" + std::to_string(kStartTime) + "}"},
+              "{\"ok\":true,\"now\":" + std::to_string(kStartTime) + "}"},
              {"/__test/clock",
               {{"X-Test-Key", key}},
               R"({"advance_s":60})",
               200,
-              "{\"now\":" + std::to_string(kStartTime + 60) + "}"},
-             {"/__test/clock", {{"X-Test-Key", key}}, R"({"set":1000})", 200, R"({"now":1000})"},
-             {"/__test/clock",
-              {{"X-Test-Key", key}},
-              R"({"set":"soon"})",
-              400,
-              "set: expected epoch seconds"},
+              "{\"ok\":true,\"now\":" + std::to_string(kStartTime + 60) + "}"},
+             {"/__test/clock", {{"X-Test-Key", key}}, R"({"set":1000})", 200, R"({"ok":true,"now":1000})"},
+             {"/__test/clock", {{"X-Test-Key", key}}, R"({"set":"soon"})", 400, "set: expected an integer"},
              {"/__test/unknown", {{"X-Test-Key", key}}, "{}", 404, "not found"},
          }) {
         auto reply = HttpClient::Send("POST", base + c.path, c.body, c.headers);
@@ -157,11 +178,56 @@ TEST(TestControlTest, AnswersOnlyHoldersOfTheKey) {
     }
     EXPECT_EQ(clock.Now(), 1000);
 
-    HttpClient::Send("POST", base + "/game//player/login",
-                     R"({"country":"","pid":0,"platform":"","channel":""})", {});
-    auto journal = HttpClient::Send("POST", base + "/__test/journal", "{}", {{"X-Test-Key", key}});
+    auto login = HttpClient::Send("POST", base + "/game//player/login",
+                                  R"({"country":"","pid":0,"platform":"","channel":""})", {});
+    auto pid = nlohmann::json::parse(login.body)["data"]["pid"].get<std::int32_t>();
+    const HeaderList keyed{{"X-Test-Key", key}};
+    for (const auto& c : std::vector<Case>{
+             {"/__test/rules", keyed, R"({"path":"/player/heart","action":"code","value":7})", 200,
+              R"({"ok":true,"id":1})"},
+             {"/__test/rules/list", keyed, "{}", 200,
+              R"({"ok":true,"rules":[{"path":"/player/heart","pid":null,"times":1,"action":"code","value":7,)"
+              R"("phase":"before","id":1}]})"},
+             {"/__test/rules/clear", keyed, "{}", 200, R"({"ok":true})"},
+             {"/__test/rules/list", keyed, "{}", 200, R"({"ok":true,"rules":[]})"},
+             {"/__test/rules/release", keyed, "{}", 200, R"({"ok":true})"},
+             {"/__test/rules", keyed, R"({"path":"/player/heart","action":"fly"})", 400,
+              "action: expected delay_ms, hang, status, drop, body, mutate or code"},
+             {"/__test/player", keyed, fmt::format(R"({{"pid":{},"field":"gold","value":77}})", pid), 200,
+              R"({"ok":true})"},
+             {"/__test/player", keyed, fmt::format(R"({{"pid":{},"field":"pid","value":1}})", pid), 400,
+              "field: \"pid\" is not a player field"},
+             {"/__test/mail", keyed,
+              fmt::format(R"({{"pid":{},"title":"T","content":"C","reward":"0*1"}})", pid), 200,
+              R"({"ok":true,"eid":2})"},
+             {"/__test/mail", keyed,
+              fmt::format(R"({{"pid":{},"title":"T","content":"C","reward":"5*1"}})", pid), 400,
+              "reward: expected \"t*n;t*n\" with t 0 to 2 and n above 0"},
+             {"/__test/force_next", keyed, R"({"kind":"wheel","outcome":3})", 200, R"({"ok":true})"},
+             {"/__test/force_next", keyed, R"({"kind":"lottery","outcome":3})", 400,
+              "kind: expected \"wheel\", \"wish\" or \"cafe_earning\""},
+             {"/__test/seed", keyed, R"({"seed":5})", 200, R"({"ok":true})"},
+             {"/__test/expire_token", keyed, fmt::format(R"({{"pid":{}}})", pid), 200, R"({"ok":true})"},
+             {"/__test/journal", keyed, "[]", 400, "expected a JSON object"},
+         }) {
+        auto reply = HttpClient::Send("POST", base + c.path, c.body, c.headers);
+        EXPECT_EQ(reply.status, c.status) << c.path << " " << c.body;
+        EXPECT_EQ(reply.body, c.reply) << c.path << " " << c.body;
+    }
+    auto token = nlohmann::json::parse(login.body)["data"]["token"].get<std::string>();
+    auto expired = HttpClient::Send("POST", base + "/game//player/heart", "",
+                                    {{"token", token}, {"pid", std::to_string(pid)}});
+    EXPECT_EQ(expired.body, R"({"code":100})");
+    auto journal = HttpClient::Send("POST", base + "/__test/journal", R"({"since":0})", keyed);
     EXPECT_EQ(journal.status, 200);
     EXPECT_NE(journal.body.find(R"("kind":"login")"), std::string::npos) << journal.body;
+    EXPECT_NE(journal.body.find(R"("path":"/player/heart","detail":"")"), std::string::npos) << journal.body;
+    EXPECT_EQ(journal.body.find(token), std::string::npos);
+    EXPECT_EQ(HttpClient::Send("POST", base + "/__test/reset", "{}", keyed).body, R"({"ok":true})");
+    auto again =
+        HttpClient::Send("POST", base + "/game//player/login",
+                         fmt::format(R"({{"country":"","pid":{},"platform":"","channel":""}})", pid), {});
+    EXPECT_NE(nlohmann::json::parse(again.body)["data"]["pid"], pid);
 }
 
 } // namespace

@@ -11,6 +11,7 @@ namespace zereziv::server::test {
 ServerHarness::ServerHarness(Config config, const std::string& db)
     : server_(std::make_unique<Server>(std::move(config), Content::Load(ContentFolder()), Db::Open(db),
                                        clock_, rng_)) {
+    control_ = &server_->EnableTestControl(clock_);
     port_ = server_->Start("127.0.0.1", 0);
 }
 
@@ -60,6 +61,28 @@ int ServerHarness::CodeOf(const HttpReply& reply) {
         return -1;
     }
     return tree["code"].get<int>();
+}
+
+int ServerHarness::Code(const std::string& path, const std::string& body, const Session& session) {
+    return CodeOf(Game(path, body, session));
+}
+
+nlohmann::json ServerHarness::Data(const std::string& path, const std::string& body, const Session& session) {
+    auto reply = Game(path, body, session);
+    EXPECT_EQ(CodeOf(reply), 0) << path << " " << body << ": " << reply.body;
+    auto tree = nlohmann::json::parse(reply.body, nullptr, false);
+    return tree.is_object() && tree.contains("data") ? tree["data"] : nlohmann::json();
+}
+
+nlohmann::json ServerHarness::LoginData(const Session& session) {
+    nlohmann::ordered_json request = {{"country", ""},
+                                      {"pid", session.pid},
+                                      {"platform", "android"},
+                                      {"channel", "Foreign_Google_Android"}};
+    auto reply = Game("/player/login", request.dump());
+    auto tree = nlohmann::json::parse(reply.body, nullptr, false);
+    EXPECT_EQ(CodeOf(reply), 0) << reply.body;
+    return tree.is_object() && tree.contains("data") ? tree["data"] : nlohmann::json();
 }
 
 } // namespace zereziv::server::test

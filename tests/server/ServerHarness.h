@@ -6,6 +6,9 @@
 #include "server/ManualClock.h"
 #include "server/Rng.h"
 #include "server/Server.h"
+#include "server/TestControl.h"
+
+#include <nlohmann/json.hpp>
 
 #include <cstdint>
 #include <filesystem>
@@ -34,6 +37,7 @@ public:
 
     ManualClock& clock() { return clock_; }
     Server& server() { return *server_; }
+    TestControl& control() { return *control_; }
     std::string Url(const std::string& target) const;
 
     HttpReply Post(const std::string& target, const std::string& body, const HeaderList& headers = {});
@@ -45,6 +49,12 @@ public:
     Session Login(std::int32_t pid = 0, const std::string& country = "France");
     // The reply code of a body, or -1 when the body is not a game reply.
     static int CodeOf(const HttpReply& reply);
+    // The reply code of a session request.
+    int Code(const std::string& path, const std::string& body, const Session& session);
+    // The reply's data of a session request; fails the test unless the code is 0.
+    nlohmann::json Data(const std::string& path, const std::string& body, const Session& session);
+    // The login reply's data of an existing player.
+    nlohmann::json LoginData(const Session& session);
 
     void Stop();
 
@@ -52,6 +62,7 @@ private:
     ManualClock clock_{kStartTime};
     Rng rng_{7};
     std::unique_ptr<Server> server_;
+    TestControl* control_ = nullptr;
     int port_ = 0;
 };
 

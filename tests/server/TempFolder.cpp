@@ -3,6 +3,7 @@
 #include "server/SecureRandom.h"
 
 #include <fstream>
+#include <sstream>
 #include <string>
 
 namespace zereziv::server::test {
@@ -19,8 +20,21 @@ TempFolder::~TempFolder() {
 }
 
 void TempFolder::Write(std::string_view name, std::string_view text) const {
-    std::ofstream out(path_ / std::string(name), std::ios::binary | std::ios::trunc);
+    auto file = path_ / std::string(name);
+    std::filesystem::create_directories(file.parent_path());
+    std::ofstream out(file, std::ios::binary | std::ios::trunc);
     out << text;
+}
+
+std::string TempFolder::Read(std::string_view name) const {
+    std::ifstream in(path_ / std::string(name), std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+void TempFolder::CopyFrom(const std::filesystem::path& folder) const {
+    std::filesystem::copy(folder, path_, std::filesystem::copy_options::recursive);
 }
 
 } // namespace zereziv::server::test

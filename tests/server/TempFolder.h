@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
 #include <string_view>
 
 namespace zereziv::server::test {
@@ -14,7 +15,11 @@ public:
     TempFolder& operator=(const TempFolder&) = delete;
 
     const std::filesystem::path& path() const { return path_; }
+    // Writes a file, making its folders.
     void Write(std::string_view name, std::string_view text) const;
+    std::string Read(std::string_view name) const;
+    // Copies every file of a folder into this one.
+    void CopyFrom(const std::filesystem::path& folder) const;
 
 private:
     std::filesystem::path path_;

@@ -69,16 +69,5 @@ INSTANTIATE_TEST_SUITE_P(
         BodyCase{"relogin_pid_as_text", "/player/reLogin", R"({"pid":"1"})", 1, "pid: expected int32"}),
     [](const auto& param) { return std::string(param.param.name); });
 
-// Paths whose rules are not built yet answer 1 and say so, after the session check.
-TEST(RequestValidationTest, UnbuiltPathsAreNamedInTheJournal) {
-    ServerHarness harness;
-    auto session = harness.Login();
-    auto reply = harness.Game("/shop/buy", R"({"packageId":"3"})", session);
-    EXPECT_EQ(reply.body, R"({"code":1})");
-    EXPECT_NE(harness.server().journal().Text().find("/shop/buy code 1: not implemented yet"),
-              std::string::npos);
-    EXPECT_EQ(ServerHarness::CodeOf(harness.Game("/shop/buy", R"({"packageId":"3"})")), 3);
-}
-
 } // namespace
 } // namespace zereziv::server::test
