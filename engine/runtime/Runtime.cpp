@@ -50,6 +50,7 @@ Runtime::Runtime(RuntimeOptions options) : options_(std::move(options)) {
     WorldConfig config;
     config.realTime = options_.realTime;
     config.resourceRoot = options_.resourceRoot;
+    config.extraResourceRoots = options_.extraResourceRoots;
     config.buildScenes = options_.buildScenes;
     world_ = std::make_unique<World>(std::move(config));
     input_.Install(*world_);

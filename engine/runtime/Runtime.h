@@ -31,6 +31,8 @@ class Texture;
 
 struct RuntimeOptions {
     std::filesystem::path resourceRoot;
+    // Searched after resourceRoot for what it lacks (generated placeholder art).
+    std::vector<std::filesystem::path> extraResourceRoots;
     std::vector<std::string> buildScenes;
     // Empty: the per-user data folder.
     std::string dataDir;

@@ -20,6 +20,9 @@ World::World(WorldConfig config)
     : config_(std::move(config)), clock_(config_.realTime), scheduler_(clock_), lifecycle_(scheduler_),
       resources_(std::make_unique<Resources>(config_.resourceRoot)),
       persistent_(std::make_unique<Scene>("DontDestroyOnLoad", -1)) {
+    for (const auto& root : config_.extraResourceRoots) {
+        resources_->AddRoot(root);
+    }
     RegisterSceneComponents();
     config_.asyncSceneLatencyFrames = std::max(1, config_.asyncSceneLatencyFrames);
     scenes_.push_back(std::make_unique<Scene>("Untitled", -1));

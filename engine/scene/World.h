@@ -26,6 +26,8 @@ enum class FramePhase { Input, Completions, Physics, PointerEvents, Tweens, EndO
 struct WorldConfig {
     std::shared_ptr<RealTimeSource> realTime = std::make_shared<SystemRealTime>();
     std::filesystem::path resourceRoot;
+    // Searched after resourceRoot for what it lacks (generated placeholder art).
+    std::vector<std::filesystem::path> extraResourceRoots;
     // Scene names by build index; index 0 is the boot scene.
     std::vector<std::string> buildScenes;
     // Frames between an asynchronous scene request and its completion (at least 1).

@@ -37,6 +37,7 @@ TestWorld::TestWorld(TestWorldOptions options)
     Debug::SetEchoToStderr(options_.echoLog);
     RuntimeOptions runtime;
     runtime.resourceRoot = options_.resourceRoot;
+    runtime.extraResourceRoots = options_.extraResourceRoots;
     runtime.buildScenes = options_.buildScenes;
     runtime.dataDir = dataFolder_.path().string();
     runtime.seed = options_.seed;

@@ -17,6 +17,8 @@ namespace engine::testing {
 struct TestWorldOptions {
     // The resource root; scenes are under Scenes/, templates wherever the test puts them.
     std::filesystem::path resourceRoot;
+    // Searched after resourceRoot for what it lacks (generated placeholder art).
+    std::vector<std::filesystem::path> extraResourceRoots;
     std::vector<std::string> buildScenes;
     float frameSeconds = 1.0f / 60.0f;
     std::uint32_t seed = 12345;

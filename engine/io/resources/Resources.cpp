@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <set>
 #include <sstream>
 #include <system_error>
 
@@ -24,7 +25,20 @@ bool HasExtension(const std::filesystem::path& file, const std::vector<std::stri
 
 } // namespace
 
-Resources::Resources(std::filesystem::path root) : root_(std::move(root)) {}
+Resources::Resources(std::filesystem::path root) {
+    roots_.push_back(std::move(root));
+}
+
+Resources::Resources(std::vector<std::filesystem::path> roots) : roots_(std::move(roots)) {}
+
+const std::filesystem::path& Resources::root() const {
+    static const std::filesystem::path none;
+    return roots_.empty() ? none : roots_.front();
+}
+
+void Resources::AddRoot(std::filesystem::path root) {
+    roots_.push_back(std::move(root));
+}
 
 std::optional<std::filesystem::path> Resources::ResolveIn(const std::filesystem::path& folder,
                                                           std::string_view rest) const {
@@ -61,7 +75,18 @@ std::optional<std::filesystem::path> Resources::Resolve(std::string_view path,
     if (path.empty() || path.find("..") != std::string_view::npos) {
         return std::nullopt;
     }
-    auto base = ResolveIn(root_, path);
+    // Root order comes before case: a case-insensitive match in an earlier root wins.
+    for (const auto& root : roots_) {
+        if (auto file = ResolveInRoot(root, path, extensions)) {
+            return file;
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<std::filesystem::path> Resources::ResolveInRoot(const std::filesystem::path& root, std::string_view path,
+                                                              const std::vector<std::string>& extensions) const {
+    auto base = ResolveIn(root, path);
     if (!base) {
         return std::nullopt;
     }
@@ -100,32 +125,54 @@ std::optional<std::filesystem::path> Resources::Resolve(std::string_view path,
 std::vector<std::filesystem::path> Resources::ListFolder(std::string_view folder,
                                                          const std::vector<std::string>& extensions) const {
     std::vector<std::filesystem::path> files;
+    for (auto& entry : ListEntries(folder, extensions)) {
+        files.push_back(std::move(entry.file));
+    }
+    return files;
+}
+
+std::vector<Resources::FolderEntry> Resources::ListEntries(std::string_view folder,
+                                                           const std::vector<std::string>& extensions) const {
     std::string trimmed(folder);
     while (!trimmed.empty() && trimmed.back() == '/') {
         trimmed.pop_back();
     }
-    std::filesystem::path dir = root_;
-    if (!trimmed.empty()) {
-        auto probe = ResolveIn(root_, trimmed + "/x");
-        if (!probe) {
-            return files;
+    std::vector<FolderEntry> entries;
+    // Resource paths (lower case) that an earlier root already gave.
+    std::set<std::string> hidden;
+    for (const auto& root : roots_) {
+        std::filesystem::path dir = root;
+        if (!trimmed.empty()) {
+            auto probe = ResolveIn(root, trimmed + "/x");
+            if (!probe) {
+                continue;
+            }
+            dir = probe->parent_path();
         }
-        dir = probe->parent_path();
-    }
-    std::error_code ec;
-    if (!std::filesystem::is_directory(dir, ec)) {
-        return files;
-    }
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(dir, ec)) {
-        if (entry.is_regular_file(ec) && HasExtension(entry.path(), extensions)) {
-            files.push_back(entry.path());
+        std::error_code ec;
+        if (!std::filesystem::is_directory(dir, ec)) {
+            continue;
         }
+        std::set<std::string> found;
+        for (const auto& item : std::filesystem::recursive_directory_iterator(dir, ec)) {
+            if (!item.is_regular_file(ec) || !HasExtension(item.path(), extensions)) {
+                continue;
+            }
+            const auto relative = item.path().lexically_relative(dir);
+            const auto stem = (relative.parent_path() / relative.stem()).generic_string();
+            auto key = Lower(stem);
+            if (hidden.count(key) != 0) {
+                continue;
+            }
+            found.insert(std::move(key));
+            entries.push_back({item.path(), trimmed.empty() ? stem : trimmed + "/" + stem, relative.generic_string()});
+        }
+        hidden.merge(found);
     }
     // Ordinal order of the path relative to the folder.
-    std::sort(files.begin(), files.end(), [&](const auto& a, const auto& b) {
-        return a.lexically_relative(dir).generic_string() < b.lexically_relative(dir).generic_string();
-    });
-    return files;
+    std::sort(entries.begin(), entries.end(),
+              [](const FolderEntry& a, const FolderEntry& b) { return a.relative < b.relative; });
+    return entries;
 }
 
 void Resources::CompletePendingLoads() {

@@ -28,15 +28,23 @@ private:
 };
 
 // Resources are addressed by a path relative to the resource root, without extension, with "/"
-// separators; case is ignored, an exact-case match preferred. A resource kind T provides:
+// separators; case is ignored, an exact-case match preferred. There may be several roots, searched in
+// order: a path found in one root hides the same path (ignoring case) in the roots after it, so
+// generated stand-ins in a later root fill in only what the first one lacks. A resource kind T provides:
 //   static const std::vector<std::string>& Extensions();          // tried in order, e.g. {".txt", ".json"}
 //   static std::shared_ptr<T> LoadFromFile(const std::filesystem::path& file, const std::string& name);
 // where name is the file's base name. LoadFromFile returns nullptr (after one error line) for a bad file.
 class Resources {
 public:
     explicit Resources(std::filesystem::path root);
+    // An empty list resolves nothing.
+    explicit Resources(std::vector<std::filesystem::path> roots);
 
-    const std::filesystem::path& root() const { return root_; }
+    // The first root (empty when there is none).
+    const std::filesystem::path& root() const;
+    const std::vector<std::filesystem::path>& roots() const { return roots_; }
+    // Searched after every root already there.
+    void AddRoot(std::filesystem::path root);
 
     // The resource, or nullptr when it is missing or of another kind (no error line for a missing one).
     template <class T> std::shared_ptr<T> Load(std::string_view path) {
@@ -54,8 +62,9 @@ public:
     // Every resource of that kind in the folder and its subfolders, ordered by relative path.
     template <class T> std::vector<std::shared_ptr<T>> LoadAll(std::string_view folder) {
         std::vector<std::shared_ptr<T>> out;
-        for (const auto& file : ListFolder(folder, T::Extensions())) {
-            if (auto resource = Cached<T>(file)) {
+        for (const auto& entry : ListEntries(folder, T::Extensions())) {
+            if (auto resource = Cached<T>(entry.file)) {
+                paths_.try_emplace(resource.get(), entry.path);
                 out.push_back(std::move(resource));
             }
         }
@@ -79,9 +88,20 @@ public:
 
     // The file for a resource path, trying each extension; case-insensitive, exact case preferred.
     std::optional<std::filesystem::path> Resolve(std::string_view path, const std::vector<std::string>& extensions) const;
+    // The files of the folder and its subfolders across the roots, ordered by relative path.
     std::vector<std::filesystem::path> ListFolder(std::string_view folder, const std::vector<std::string>& extensions) const;
 
 private:
+    struct FolderEntry {
+        std::filesystem::path file;
+        // The resource path: the folder, "/", the relative path without extension.
+        std::string path;
+        std::string relative;
+    };
+    std::vector<FolderEntry> ListEntries(std::string_view folder, const std::vector<std::string>& extensions) const;
+    std::optional<std::filesystem::path> ResolveInRoot(const std::filesystem::path& root, std::string_view path,
+                                                       const std::vector<std::string>& extensions) const;
+
     template <class T> std::shared_ptr<T> Cached(const std::filesystem::path& file) {
         auto key = std::make_pair(std::type_index(typeid(T)), file.string());
         if (auto it = cache_.find(key); it != cache_.end()) {
@@ -97,7 +117,7 @@ private:
     std::optional<std::filesystem::path> ResolveIn(const std::filesystem::path& folder,
                                                    std::string_view rest) const;
 
-    std::filesystem::path root_;
+    std::vector<std::filesystem::path> roots_;
     std::vector<std::function<void()>> pendingLoads_;
     std::map<const void*, std::string> paths_;
     std::map<std::pair<std::type_index, std::string>, std::shared_ptr<void>> cache_;

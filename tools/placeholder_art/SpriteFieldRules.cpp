@@ -1,0 +1,20 @@
+#include "tools/placeholder_art/SpriteFieldRules.h"
+
+#include <algorithm>
+#include <array>
+#include <utility>
+
+namespace zereziv::tools {
+
+bool SpriteFieldRules::HoldsPictures(std::string_view componentType, std::string_view field) {
+    static constexpr std::array<std::pair<std::string_view, std::string_view>, 4> rules = {{
+        {"Image", "sprite"},
+        {"SpriteRenderer", "sprite"},
+        {"RawImage", "texture"},
+        {"FrameAnim", "frames"},
+    }};
+    return std::any_of(rules.begin(), rules.end(),
+                       [&](const auto& rule) { return rule.first == componentType && rule.second == field; });
+}
+
+} // namespace zereziv::tools
