@@ -1,6 +1,8 @@
 #include "app/GameApp.h"
 
 #include "app/ScriptPlayer.h"
+#include "core/CoreComponents.h"
+#include "core/KorvuSdk.h"
 #include "device/DeviceServices.h"
 #include "device/overlays/Overlays.h"
 #include "engine/core/Debug.h"
@@ -9,6 +11,7 @@
 #include "engine/render/SoftwareRenderer.h"
 #include "engine/render/Texture.h"
 #include "engine/runtime/Runtime.h"
+#include "engine/scene/ComponentRegistry.h"
 
 #include <nlohmann/json.hpp>
 
@@ -52,6 +55,8 @@ std::filesystem::path ResourceRootFor(const GameOptions& options) {
 }
 
 GameApp::GameApp(GameOptions options) : options_(std::move(options)), resourceRoot_(ResourceRootFor(options_)) {
+    // The scenes and templates name the game's components, so they are declared before anything loads.
+    RegisterCoreComponents(engine::ComponentRegistry::Global());
     engine::RuntimeOptions runtime;
     runtime.resourceRoot = resourceRoot_;
     runtime.buildScenes = BuildScenes(resourceRoot_);
@@ -66,6 +71,10 @@ GameApp::GameApp(GameOptions options) : options_(std::move(options)), resourceRo
         runtime.realTime = manualTime_;
     }
     runtime_ = std::make_unique<engine::Runtime>(std::move(runtime));
+#ifdef ZZ_ART_OVERLAY_DIR
+    // Stand-in pictures for every sprite that resources/ does not have yet.
+    runtime_->world().resources().AddRoot(ZZ_ART_OVERLAY_DIR);
+#endif
 
     engine::device::DeviceSettings device;
     device.realTime = [this] { return runtime_->world().clock().realtimeSinceStartup(); };
@@ -79,6 +88,7 @@ GameApp::GameApp(GameOptions options) : options_(std::move(options)), resourceRo
     };
     device.useDesktopOpener = !options_.headless;
     devices_ = std::make_unique<engine::device::DeviceServices>(std::move(device));
+    KorvuSdk::Bind(devices_->android(), devices_->android().PlayerClass());
     overlays_ = std::make_unique<engine::device::Overlays>(runtime_->world(), *devices_);
     runtime_->world().AddPhaseHook(engine::FramePhase::Input, [this] { devices_->Deliver(); });
     runtime_->SetUrlOpener([this](const std::string& url) { devices_->browser().OpenUrl(url); });
@@ -95,6 +105,7 @@ GameApp::GameApp(GameOptions options) : options_(std::move(options)), resourceRo
 GameApp::~GameApp() {
     // The stand-ins post into the world: they go before it, their overlays first.
     overlays_.reset();
+    KorvuSdk::Unbind();
     devices_.reset();
     window_.reset();
     runtime_.reset();

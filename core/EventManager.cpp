@@ -6,6 +6,19 @@ void EventManager::OnSubChange(bool state) const {
     SubChange.Raise(state);
 }
 
+void EventManager::CreateBodyItemAtTransform(const std::shared_ptr<BodyJsonObject>& jsonObject,
+                                             engine::Transform* TargetTransform, bool isClone) const {
+    OnClickEvent.Raise(jsonObject, TargetTransform, isClone);
+}
+
+void EventManager::RoomOnClick(const std::shared_ptr<RoomJsonObject>& jsonObject) const {
+    RoomOnClickEvent.Raise(jsonObject);
+}
+
+void EventManager::OnClickPayGrid(int price, IBuyBase* buyitem) const {
+    OnClickPayGridEvent.Raise(price, buyitem);
+}
+
 void EventManager::OnClickSaveEvent(int id) const {
     SaveBodyJsonEvent.Raise(id);
 }
@@ -32,6 +45,10 @@ void EventManager::PayState(bool isShow) const {
 
 void EventManager::H5State(bool isShow) const {
     CtrH5Event.Raise(isShow);
+}
+
+void EventManager::BodyColorChange(BigEquipTypeID bigEquipTypeID, std::int16_t colorId, bool isClone) const {
+    BodyColorEvent.Raise(bigEquipTypeID, colorId, isClone);
 }
 
 } // namespace zereziv

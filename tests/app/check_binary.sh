@@ -1,24 +1,29 @@
 #!/usr/bin/env bash
 # Runs the game binary headless and in a window under Xvfb; every picture must pass pngcheck.
+# Each run gets a fresh data folder; the seed decides the boot scene's first draw (3: the dress-up game,
+# 1: the mini-game menu).
 set -euo pipefail
 game=$1
 data=$2
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-"$game" --headless --data-dir "$work/data" --frames 120 --screenshot "$work/headless.png"
-pngcheck -q "$work/headless.png"
-"$game" --headless --data-dir "$work/data" --script "$data/tap_sample.script"
+# A fresh start: the loading screen after the tables have loaded, which are announced once.
+"$game" --headless --data-dir "$work/start" --seed 3 --frames 600 --screenshot "$work/start.png" 2> "$work/start.log"
+pngcheck -q "$work/start.png"
+test "$(grep -c '^JsonManager: DataLoaded broadcast$' "$work/start.log")" = 1
+"$game" --headless --data-dir "$work/menu" --seed 1 --script "$data/menu_to_dress.script"
 
-xvfb-run -a -s "-screen 0 1280x1024x24" "$game" --data-dir "$work/data" --frames 120 --screenshot "$work/window.png"
+xvfb-run -a -s "-screen 0 1280x1024x24" "$game" --data-dir "$work/window-start" --seed 3 --frames 120 \
+  --screenshot "$work/window.png"
 pngcheck -q "$work/window.png"
-xvfb-run -a -s "-screen 0 1280x1024x24" "$game" --data-dir "$work/data" --script "$data/tap_sample.script"
+xvfb-run -a -s "-screen 0 1280x1024x24" "$game" --data-dir "$work/window-menu" --seed 1 --script "$data/menu_to_dress.script"
 
 # A failed expectation fails the run.
-printf 'expect Canvas/Label Something else\n' > "$work/fail.script"
-if "$game" --headless --data-dir "$work/data" --script "$work/fail.script" 2> "$work/fail.log"; then
+printf 'frames 1\nexpect Canvas/Title Something else\n' > "$work/fail.script"
+if "$game" --headless --data-dir "$work/fail" --seed 1 --script "$work/fail.script" 2> "$work/fail.log"; then
   echo "a failed expectation did not fail the run" >&2
   exit 1
 fi
-grep -q 'script line 1: expect Canvas/Label Something else: the text is "Tap the button", expected "Something else"' "$work/fail.log"
+grep -q 'script line 2: expect Canvas/Title Something else: the text is "Mini games", expected "Something else"' "$work/fail.log"
 echo "binary checks passed"

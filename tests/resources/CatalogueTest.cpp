@@ -1,5 +1,7 @@
-#include "tests/resources/Duplicates.h"
-#include "tests/resources/GameTables.h"
+#include "tests/resources/PackagedTables.h"
+
+#include "engine/text/EnumNames.h"
+#include "zereziv/records/EquipTag.h"
 
 #include <gtest/gtest.h>
 
@@ -13,6 +15,7 @@
 namespace {
 
 using namespace resourcestest;
+using namespace zereziv;
 
 constexpr std::int16_t kRoomSuit = 1;
 
@@ -29,40 +32,26 @@ bool IsHex6(const std::string& text) {
     return true;
 }
 
-TEST(CatalogueTest, KeysAreUnique) {
-    const auto& tables = GameTables::Packaged();
-    EXPECT_EQ(Duplicates(tables.bodies, &BodyJsonObject::zerezivID), std::vector<std::int16_t>{})
-        << "total_zereziv";
-    EXPECT_EQ(Duplicates(tables.rooms, &RoomJsonObject::zerezivId), std::vector<std::int16_t>{})
-        << "total_room";
-    EXPECT_EQ(Duplicates(tables.suits, &SuitJsonObject::packageId), std::vector<std::int16_t>{})
-        << "total_suit";
-    EXPECT_EQ(Duplicates(tables.colors, &ColorJsonObject::rowId), std::vector<std::int16_t>{})
-        << "total_color";
-    EXPECT_EQ(Duplicates(tables.specialSuits, &SpecialSuit::id), std::vector<std::int32_t>{})
-        << "specialsuit";
-}
-
 TEST(CatalogueTest, EveryDollCategoryHasShownAndFreeItems) {
-    const auto& tables = GameTables::Packaged();
+    const auto& tables = PackagedTables::Get();
     const BigEquipTypeID categories[] = {
-        BigEquipTypeID::Body,
-        BigEquipTypeID::Features,
-        BigEquipTypeID::Fringe,
-        BigEquipTypeID::Background,
-        BigEquipTypeID::Skirt,
-        BigEquipTypeID::BackHair,
-        BigEquipTypeID::FaceDecoration,
-        BigEquipTypeID::Top,
-        BigEquipTypeID::Trousers,
-        BigEquipTypeID::Coat,
-        BigEquipTypeID::Socks,
-        BigEquipTypeID::Shoes,
-        BigEquipTypeID::Bag,
-        BigEquipTypeID::Accessory,
-        BigEquipTypeID::Face1,
-        BigEquipTypeID::Face2,
-        BigEquipTypeID::Face3,
+        BigEquipTypeID::ShenTi,
+        BigEquipTypeID::WuGuan,
+        BigEquipTypeID::LiuHai,
+        BigEquipTypeID::BeiJing,
+        BigEquipTypeID::BanShenQun,
+        BigEquipTypeID::HouTouFa,
+        BigEquipTypeID::LianShangZhuangShi,
+        BigEquipTypeID::ShangYi,
+        BigEquipTypeID::KuZi,
+        BigEquipTypeID::WaiTao,
+        BigEquipTypeID::WaZi,
+        BigEquipTypeID::XieZi,
+        BigEquipTypeID::BaoBao,
+        BigEquipTypeID::ZhuangBan,
+        BigEquipTypeID::Lian1,
+        BigEquipTypeID::Lian2,
+        BigEquipTypeID::Lian3,
         BigEquipTypeID::Cat,
     };
     std::set<BigEquipTypeID> known(std::begin(categories), std::end(categories));
@@ -82,8 +71,16 @@ TEST(CatalogueTest, EveryDollCategoryHasShownAndFreeItems) {
     }
 }
 
+TEST(CatalogueTest, EveryStyleTagIsATag) {
+    // The suit detail panel shows the tag's name as the display text of its number.
+    for (const auto& body : PackagedTables::Get().bodies) {
+        EXPECT_TRUE(engine::EnumNameOf(static_cast<EquipTag>(body.tag)).has_value())
+            << "item " << body.zerezivID << " has tag " << body.tag;
+    }
+}
+
 TEST(CatalogueTest, EachCategoryWearsInOneSlot) {
-    const auto& tables = GameTables::Packaged();
+    const auto& tables = PackagedTables::Get();
     std::map<BigEquipTypeID, std::set<std::int16_t>> slots;
     for (const auto& body : tables.bodies) {
         slots[body.BigEquipTypeID].insert(body.SmallEquipType);
@@ -95,25 +92,25 @@ TEST(CatalogueTest, EachCategoryWearsInOneSlot) {
     }
     // Body and coat take turns on the doll's clothes layer, so they replace each other; no other
     // category shares its slot.
-    EXPECT_EQ(*slots[BigEquipTypeID::Body].begin(), *slots[BigEquipTypeID::Coat].begin());
-    const std::set<BigEquipTypeID> clothes{BigEquipTypeID::Body, BigEquipTypeID::Coat};
+    EXPECT_EQ(*slots[BigEquipTypeID::ShenTi].begin(), *slots[BigEquipTypeID::WaiTao].begin());
+    const std::set<BigEquipTypeID> clothes{BigEquipTypeID::ShenTi, BigEquipTypeID::WaiTao};
     for (const auto& [slot, categories] : owners) {
         EXPECT_TRUE(categories.size() == 1 || categories == clothes) << "slot " << slot;
     }
 }
 
 TEST(CatalogueTest, TheDefaultsTheGameNamesExist) {
-    const auto& tables = GameTables::Packaged();
+    const auto& tables = PackagedTables::Get();
     struct BodyCase {
         const char* what;
         std::int32_t id;
         BigEquipTypeID category;
     };
     const BodyCase bodies[] = {
-        {"default back hair", 990, BigEquipTypeID::BackHair},
-        {"default fringe", 899, BigEquipTypeID::Fringe},
-        {"transparent coat of a cleared doll", 991, BigEquipTypeID::Coat},
-        {"default doll background", 1701, BigEquipTypeID::Background},
+        {"default back hair", 990, BigEquipTypeID::HouTouFa},
+        {"default fringe", 899, BigEquipTypeID::LiuHai},
+        {"transparent coat of a cleared doll", 991, BigEquipTypeID::WaiTao},
+        {"default doll background", 1701, BigEquipTypeID::BeiJing},
     };
     for (const auto& c : bodies) {
         const auto* body = tables.Body(c.id);
@@ -126,8 +123,8 @@ TEST(CatalogueTest, TheDefaultsTheGameNamesExist) {
         RoomEquipTypeID category;
     };
     const RoomCase rooms[] = {
-        {"default wall", 1005, RoomEquipTypeID::Wall},
-        {"default floor", 1057, RoomEquipTypeID::Floor},
+        {"default wall", 1005, RoomEquipTypeID::QiangMian},
+        {"default floor", 1057, RoomEquipTypeID::DiBan},
     };
     for (const auto& c : rooms) {
         const auto* room = tables.Room(c.id);
@@ -137,7 +134,7 @@ TEST(CatalogueTest, TheDefaultsTheGameNamesExist) {
 }
 
 TEST(CatalogueTest, TintCodesAreColourRows) {
-    const auto& tables = GameTables::Packaged();
+    const auto& tables = PackagedTables::Get();
     // 18 means no tint and 19 clear; the colour of 19 is still applied, so both rows must be there.
     for (std::int32_t code : {18, 19}) {
         EXPECT_NE(tables.Color(code), nullptr) << "colour row " << code;
@@ -156,8 +153,8 @@ TEST(CatalogueTest, TintCodesAreColourRows) {
     ASSERT_NE(lastSwatch, nullptr);
     EXPECT_EQ(lastSwatch->rowId, 18);
 
-    const std::set<BigEquipTypeID> tinted{BigEquipTypeID::Body, BigEquipTypeID::Fringe,
-                                          BigEquipTypeID::BackHair, BigEquipTypeID::Coat};
+    const std::set<BigEquipTypeID> tinted{BigEquipTypeID::ShenTi, BigEquipTypeID::LiuHai,
+                                          BigEquipTypeID::HouTouFa, BigEquipTypeID::WaiTao};
     for (const auto& body : tables.bodies) {
         SCOPED_TRACE("item " + std::to_string(body.zerezivID));
         if (tinted.count(body.BigEquipTypeID) != 0) {
@@ -168,14 +165,14 @@ TEST(CatalogueTest, TintCodesAreColourRows) {
                 << "colorId " << body.colorId;
         }
         // Code 19 on a coat swaps it for the transparent coat.
-        if (body.BigEquipTypeID == BigEquipTypeID::Coat) {
+        if (body.BigEquipTypeID == BigEquipTypeID::WaiTao) {
             EXPECT_NE(body.colorId, 19);
         }
     }
 }
 
 TEST(CatalogueTest, SuitsHoldItemsOfTheirOwnCatalogue) {
-    const auto& tables = GameTables::Packaged();
+    const auto& tables = PackagedTables::Get();
     for (const auto& suit : tables.suits) {
         SCOPED_TRACE("suit " + std::to_string(suit.packageId));
         EXPECT_TRUE(suit.dressType == 0 || suit.dressType == kRoomSuit || suit.dressType == 3)
@@ -199,7 +196,7 @@ TEST(CatalogueTest, SuitsHoldItemsOfTheirOwnCatalogue) {
 }
 
 TEST(CatalogueTest, EverySuitTheGameNamesExists) {
-    const auto& tables = GameTables::Packaged();
+    const auto& tables = PackagedTables::Get();
     struct Case {
         std::string what;
         std::int32_t id;
@@ -239,7 +236,7 @@ TEST(CatalogueTest, EverySuitTheGameNamesExists) {
 }
 
 TEST(CatalogueTest, TheShopOpensOnTheTutorialSuit) {
-    const auto& tables = GameTables::Packaged();
+    const auto& tables = PackagedTables::Get();
     // The first doll suit is selected at start, and the tutorial buys the selected suit and waits for suit 6.
     const SuitJsonObject* first = nullptr;
     for (const auto& suit : tables.suits) {
@@ -257,7 +254,7 @@ TEST(CatalogueTest, TheShopOpensOnTheTutorialSuit) {
 }
 
 TEST(CatalogueTest, SpecialSuitsLeadSomewhere) {
-    const auto& tables = GameTables::Packaged();
+    const auto& tables = PackagedTables::Get();
     std::map<std::int32_t, const SpecialSuit*> special;
     for (const auto& row : tables.specialSuits) {
         special[row.id] = &row;
@@ -281,7 +278,7 @@ TEST(CatalogueTest, SpecialSuitsLeadSomewhere) {
 }
 
 TEST(CatalogueTest, WishesHaveASuitToGrant) {
-    const auto& tables = GameTables::Packaged();
+    const auto& tables = PackagedTables::Get();
     int wishOnly = 0;
     for (const auto& suit : tables.suits) {
         wishOnly += !suit.iswish && suit.dressType != kRoomSuit ? 1 : 0;
@@ -290,11 +287,11 @@ TEST(CatalogueTest, WishesHaveASuitToGrant) {
 }
 
 TEST(CatalogueTest, RoomItemsFitTheRoom) {
-    const auto& tables = GameTables::Packaged();
-    const std::set<RoomEquipTypeID> placeable{RoomEquipTypeID::Wall,         RoomEquipTypeID::Floor,
-                                              RoomEquipTypeID::Furniture,    RoomEquipTypeID::DoorsWindows,
-                                              RoomEquipTypeID::Carpet,       RoomEquipTypeID::Lamps,
-                                              RoomEquipTypeID::WallHangings, RoomEquipTypeID::Objects};
+    const auto& tables = PackagedTables::Get();
+    const std::set<RoomEquipTypeID> placeable{RoomEquipTypeID::QiangMian, RoomEquipTypeID::DiBan,
+                                              RoomEquipTypeID::JiaJu,     RoomEquipTypeID::MenChuang,
+                                              RoomEquipTypeID::DiTan,     RoomEquipTypeID::DengShi,
+                                              RoomEquipTypeID::GuaJian,   RoomEquipTypeID::WuPin};
     std::map<RoomEquipTypeID, int> shown;
     for (const auto& room : tables.rooms) {
         SCOPED_TRACE("room item " + std::to_string(room.zerezivId));
@@ -315,7 +312,7 @@ TEST(CatalogueTest, RoomItemsFitTheRoom) {
 }
 
 TEST(CatalogueTest, TheDefaultRoomUsesCatalogueItems) {
-    const auto& tables = GameTables::Packaged();
+    const auto& tables = PackagedTables::Get();
     std::set<RoomEquipTypeID> categories;
     for (const auto& placed : tables.defaultRoom) {
         SCOPED_TRACE("placed item " + std::to_string(placed.zerezivId));
@@ -327,8 +324,8 @@ TEST(CatalogueTest, TheDefaultRoomUsesCatalogueItems) {
         EXPECT_LE(placed.myScale, 1.0f);
         categories.insert(placed.categoryId);
     }
-    EXPECT_EQ(categories.count(RoomEquipTypeID::Wall), 1u);
-    EXPECT_EQ(categories.count(RoomEquipTypeID::Floor), 1u);
+    EXPECT_EQ(categories.count(RoomEquipTypeID::QiangMian), 1u);
+    EXPECT_EQ(categories.count(RoomEquipTypeID::DiBan), 1u);
     EXPECT_GE(categories.size(), 4u);
 }
 

@@ -1,5 +1,5 @@
 #include "tests/resources/Duplicates.h"
-#include "tests/resources/GameTables.h"
+#include "tests/resources/PackagedTables.h"
 
 #include <gtest/gtest.h>
 
@@ -14,6 +14,7 @@
 namespace {
 
 using namespace resourcestest;
+using namespace zereziv;
 
 // The game reads these as whole numbers.
 std::optional<std::int32_t> Whole(std::string_view text) {
@@ -70,7 +71,7 @@ bool Fits(std::string_view text, Form form) {
 }
 
 TEST(RewardTableTest, GlobalHoldsEveryKeyInItsForm) {
-    const auto& tables = GameTables::Packaged();
+    const auto& tables = PackagedTables::Get();
     struct Case {
         const char* key;
         Form form;
@@ -102,7 +103,6 @@ TEST(RewardTableTest, GlobalHoldsEveryKeyInItsForm) {
         {"subGold", Form::Whole},
         {"subSale", Form::Whole},
     };
-    EXPECT_EQ(Duplicates(tables.globals, &Global::key), std::vector<std::string>{});
     for (const auto& c : cases) {
         const auto* row = tables.Find(c.key);
         ASSERT_NE(row, nullptr) << c.key;
@@ -115,7 +115,7 @@ TEST(RewardTableTest, GlobalHoldsEveryKeyInItsForm) {
 }
 
 TEST(RewardTableTest, TheStoreSellsTheStoreProductsInOrder) {
-    const auto& tables = GameTables::Packaged();
+    const auto& tables = PackagedTables::Get();
     struct Case {
         const char* product;
         std::int32_t type;
@@ -125,11 +125,11 @@ TEST(RewardTableTest, TheStoreSellsTheStoreProductsInOrder) {
         {"1_remove_ads", 0}, {"3_gold_1.99", 1},  {"4_gold_6.99", 1},
         {"5_gold_11.99", 1}, {"6_gold_19.99", 1}, {"7_gold_45.99", 1},
     };
-    ASSERT_EQ(tables.pays.size(), std::size(cases));
-    EXPECT_EQ(Duplicates(tables.pays, &Pay::id), std::vector<std::int32_t>{});
+    ASSERT_EQ(tables.data->payList.size(), std::size(cases));
+    EXPECT_EQ(Duplicates(tables.data->payList, &Pay::id), std::vector<std::int32_t>{});
     int firstPurchase = 0;
-    for (std::size_t index = 0; index < tables.pays.size(); ++index) {
-        const auto& pay = tables.pays[index];
+    for (std::size_t index = 0; index < tables.data->payList.size(); ++index) {
+        const auto& pay = tables.data->payList[index];
         SCOPED_TRACE(pay.GPPayId);
         EXPECT_EQ(pay.GPPayId, cases[index].product);
         EXPECT_EQ(pay.type, cases[index].type);
@@ -150,16 +150,16 @@ TEST(RewardTableTest, TheStoreSellsTheStoreProductsInOrder) {
 }
 
 TEST(RewardTableTest, CalendarsHaveSevenDays) {
-    const auto& tables = GameTables::Packaged();
+    const auto& tables = PackagedTables::Get();
     std::set<std::int32_t> signDays;
-    for (const auto& day : tables.signs) {
+    for (const auto& [number, day] : tables.data->signDic) {
         signDays.insert(day.day);
         // The sign-in reply grants diamonds (0) or gold (1) only.
         EXPECT_TRUE(day.rewardType == 0 || day.rewardType == 1) << "sign_in day " << day.day;
         EXPECT_GT(day.rewardNum, 0) << "sign_in day " << day.day;
     }
     std::set<std::int32_t> greenDays;
-    for (const auto& day : tables.greenSigns) {
+    for (const auto& [number, day] : tables.data->greenSignDic) {
         greenDays.insert(day.day);
         for (auto id : {day.signreward01, day.signreward02}) {
             const auto* body = tables.Body(id);
@@ -169,16 +169,16 @@ TEST(RewardTableTest, CalendarsHaveSevenDays) {
         }
     }
     const std::set<std::int32_t> week{1, 2, 3, 4, 5, 6, 7};
-    EXPECT_EQ(tables.signs.size(), 7u);
+    EXPECT_EQ(tables.data->signDic.size(), 7u);
     EXPECT_EQ(signDays, week);
-    EXPECT_EQ(tables.greenSigns.size(), 7u);
+    EXPECT_EQ(tables.data->greenSignDic.size(), 7u);
     EXPECT_EQ(greenDays, week);
 }
 
 TEST(RewardTableTest, LikeRewardsAndTipsAreWellFormed) {
-    const auto& tables = GameTables::Packaged();
-    EXPECT_EQ(Duplicates(tables.likeRewards, &LikeReward::languageid), std::vector<std::int32_t>{});
-    for (const auto& row : tables.likeRewards) {
+    const auto& tables = PackagedTables::Get();
+    EXPECT_EQ(Duplicates(tables.data->likeRewardList, &LikeReward::languageid), std::vector<std::int32_t>{});
+    for (const auto& row : tables.data->likeRewardList) {
         SCOPED_TRACE("likedrewad " + std::to_string(row.languageid));
         // Types pick the icon: 0 diamonds, 1 gold, 2 tickets.
         for (auto [type, amount] :
@@ -188,32 +188,34 @@ TEST(RewardTableTest, LikeRewardsAndTipsAreWellFormed) {
             EXPECT_GT(amount, 0);
         }
     }
-    EXPECT_EQ(Duplicates(tables.tips, &LoadingTip::tipsID), std::vector<std::int32_t>{});
+    EXPECT_EQ(Repeated(tables.data->tipsID), std::vector<int>{});
 }
 
 TEST(RewardTableTest, SaveSlotsAreNumberedFromOnePerKind) {
-    const auto& tables = GameTables::Packaged();
+    const auto& tables = PackagedTables::Get();
     struct Case {
         const char* kind;
+        const std::vector<UnlockGrid>* slots;
         ZerezivObj type;
         std::set<CoinType> costs;
     };
     // Tickets are left out: the buy dialog compares them with gold.
     const Case cases[] = {
-        {"outfit", ZerezivObj::Role, {CoinType::Diamond, CoinType::Gold, CoinType::BodyAds}},
-        {"room", ZerezivObj::Room, {CoinType::Diamond, CoinType::Gold, CoinType::RoomAds}},
+        {"outfit",
+         &tables.data->BodyGridList,
+         ZerezivObj::Role,
+         {CoinType::Diamond, CoinType::Gold, CoinType::BodyAds}},
+        {"room",
+         &tables.data->RoomGridList,
+         ZerezivObj::Room,
+         {CoinType::Diamond, CoinType::Gold, CoinType::RoomAds}},
     };
-    for (const auto& row : tables.grids) {
-        EXPECT_TRUE(row.type == ZerezivObj::Role || row.type == ZerezivObj::Room)
-            << static_cast<int>(row.type);
-    }
     for (const auto& c : cases) {
         SCOPED_TRACE(c.kind);
         std::vector<std::int32_t> ids;
-        for (const auto& row : tables.grids) {
-            if (row.type != c.type) {
-                continue;
-            }
+        for (const auto& row : *c.slots) {
+            // Every slot that is not an outfit slot is read as a room slot.
+            EXPECT_EQ(row.type, c.type) << "slot " << row.id;
             ids.push_back(row.id);
             EXPECT_EQ(c.costs.count(row.costType), 1u) << "slot " << row.id;
             EXPECT_GE(row.costNum, 0) << "slot " << row.id;

@@ -1,5 +1,6 @@
-#include "tests/resources/Duplicates.h"
-#include "tests/resources/GameTables.h"
+#include "tests/resources/PackagedTables.h"
+
+#include "zereziv/records/EquipTag.h"
 
 #include <gtest/gtest.h>
 
@@ -13,15 +14,15 @@ namespace {
 
 using namespace resourcestest;
 
-// Display texts that the start-up, the loading screen and its neighbours look up by number.
-const std::int32_t kUsedTexts[] = {
-    50060, 50001,                                    // award pop-up: hint and confirm
-    10001, 10002, 20003,                             // exit panel
-    76024, 76025,                                    // age panel
-    50064, 50065, 50066, 50067, 50068, 50069,        // sign-in and wheel reminders
-    76019,                                           // currency sign that picks the price text
-    10065, 10066, 10067, 10068, 10069, 10070, 10071, // sign-in day labels, day + 10064
-    50062, 50063,                                    // request watchdog
+// Display texts that the start-up, the loading screen and its neighbours look up by a number of their own.
+const std::int32_t kFixedTextNumbers[] = {
+    50060, 50001,        // award pop-up: hint and confirm label
+    10001, 10002, 20003, // exit panel
+    76024, 76025,        // age panel
+    50064, 50065, 50066,
+    50067, 50068, 50069, // sign-in reminders (one drawn at random) and the wheel reminder
+    76019,               // currency sign that picks the price text
+    50062, 50063,        // request watchdog
 };
 
 // Reply codes shown to the player: the server's and the two the game raises itself (9, 998). 100 is
@@ -29,83 +30,84 @@ const std::int32_t kUsedTexts[] = {
 const std::int32_t kShownCodes[] = {1,  2,  3,  9,  10, 11, 12, 13, 20, 21, 22, 23,
                                     24, 30, 31, 40, 41, 42, 43, 44, 50, 51, 998};
 
-// Text numbers that the tables themselves name, with where they come from.
-std::map<std::int32_t, std::string> TableTextNumbers(const GameTables& tables) {
+// Text numbers that the tables themselves name, with what names them.
+std::map<std::int32_t, std::string> TableTextNumbers(const PackagedTables& tables) {
+    auto& data = *tables.data;
     std::map<std::int32_t, std::string> numbers;
-    for (const auto& tip : tables.tips) {
-        numbers.emplace(tip.tipsID, "tips");
+    for (auto tip : data.tipsID) {
+        numbers.emplace(tip, "a loading tip");
     }
-    for (const auto& pay : tables.pays) {
-        numbers.emplace(pay.lanID, "total_pay " + pay.GPPayId);
+    for (const auto& pay : data.payList) {
+        numbers.emplace(pay.lanID, "the description of store offer " + pay.GPPayId);
     }
-    for (const auto& reward : tables.likeRewards) {
-        numbers.emplace(reward.languageid, "likedrewad");
-    }
-    std::set<std::int32_t> special;
-    for (const auto& row : tables.specialSuits) {
-        special.insert(row.id);
+    for (const auto& reward : data.likeRewardList) {
+        numbers.emplace(reward.languageid, "a like-reward rank range");
     }
     for (const auto& suit : tables.suits) {
-        numbers.emplace(suit.nameID, "name of suit " + std::to_string(suit.packageId));
+        numbers.emplace(suit.nameID, "the name of suit " + std::to_string(suit.packageId));
         // A special suit shows a text in place of its price.
-        if (special.count(suit.packageId) != 0) {
-            numbers.emplace(suit.discountPrice, "price text of suit " + std::to_string(suit.packageId));
+        if (data.SpecialsuitList.count(suit.packageId) != 0) {
+            numbers.emplace(suit.discountPrice, "the price text of suit " + std::to_string(suit.packageId));
         }
     }
     // The suit detail panel names each item's style tag.
-    for (const auto& body : tables.bodies) {
-        numbers.emplace(body.tag, "tag of item " + std::to_string(body.zerezivID));
+    for (const auto& [id, body] : data.BodyJson()) {
+        if (body->tag != static_cast<std::int32_t>(zereziv::EquipTag::None)) {
+            numbers.emplace(body->tag, "the style tag of item " + std::to_string(id));
+        }
+    }
+    // Sign-in day labels: day + 10064.
+    for (const auto& [day, row] : data.signDic) {
+        numbers.emplace(day + 10064, "the label of sign-in day " + std::to_string(day));
+    }
+    for (const auto& [day, row] : data.greenSignDic) {
+        numbers.emplace(day + 10064, "the label of first-week day " + std::to_string(day));
     }
     return numbers;
 }
 
-template <class Row> std::map<std::int32_t, std::string> ByNumber(const std::vector<Row>& rows) {
-    std::map<std::int32_t, std::string> texts;
-    for (const auto& row : rows) {
-        texts.emplace(row.Number, row.text);
+template <class Map> std::set<int> Numbers(const Map& texts) {
+    std::set<int> numbers;
+    for (const auto& [number, text] : texts) {
+        numbers.insert(number);
     }
-    return texts;
+    return numbers;
 }
 
-TEST(TextTableTest, EveryLanguageHoldsEveryTextInUse) {
-    const auto& tables = GameTables::Packaged();
-    auto fromTables = TableTextNumbers(tables);
-    ASSERT_FALSE(tables.texts.empty());
+TEST(TextTableTest, EnglishHoldsEveryTextNumberTheGameUses) {
+    const auto& tables = PackagedTables::Get();
+    // The load chose English, so the store holds the English texts.
+    const auto& english = tables.data->languageDic;
+    for (auto number : kFixedTextNumbers) {
+        EXPECT_FALSE(english.count(number) == 0 || english.at(number).empty()) << "text " << number;
+    }
+    for (const auto& [number, user] : TableTextNumbers(tables)) {
+        EXPECT_FALSE(english.count(number) == 0 || english.at(number).empty())
+            << "text " << number << ", " << user;
+    }
+}
+
+TEST(TextTableTest, EveryLanguageHoldsTheNumbersOfTheEnglishTables) {
+    const auto& tables = PackagedTables::Get();
+    ASSERT_EQ(tables.texts.count("English"), 1u);
+    ASSERT_EQ(tables.codes.count("English"), 1u) << "code_English is the fallback of every language";
+    const auto texts = Numbers(tables.texts.at("English"));
+    const auto codes = Numbers(tables.codes.at("English"));
     for (const auto& [language, rows] : tables.texts) {
-        SCOPED_TRACE("language_" + language);
-        EXPECT_EQ(Duplicates(rows, &Language::Number), std::vector<std::int32_t>{});
-        auto texts = ByNumber(rows);
-        for (auto number : kUsedTexts) {
-            EXPECT_FALSE(texts[number].empty()) << "text " << number;
-        }
-        for (const auto& [number, user] : fromTables) {
-            EXPECT_FALSE(texts[number].empty()) << "text " << number << ", the " << user;
-        }
-    }
-}
-
-TEST(TextTableTest, TheCurrencySignPicksAPriceText) {
-    for (const auto& [language, rows] : GameTables::Packaged().texts) {
-        auto sign = ByNumber(rows)[76019];
+        EXPECT_EQ(Numbers(rows), texts) << "language_" << language;
+        const auto sign = rows.count(76019) != 0 ? rows.at(76019) : std::string();
         EXPECT_TRUE(sign == "$" || sign == "￥") << "language_" << language << " has \"" << sign << "\"";
     }
-}
-
-TEST(TextTableTest, EveryCodeTableHoldsEveryShownCode) {
-    const auto& codes = GameTables::Packaged().codes;
-    ASSERT_EQ(codes.count("English"), 1u) << "code_English is the fallback of every language";
-    for (const auto& [language, rows] : codes) {
-        SCOPED_TRACE("code_" + language);
-        EXPECT_EQ(Duplicates(rows, &Code::Number), std::vector<std::int32_t>{});
-        auto texts = ByNumber(rows);
-        for (auto code : kShownCodes) {
-            EXPECT_FALSE(texts[code].empty()) << "code " << code;
-        }
+    for (const auto& [language, rows] : tables.codes) {
+        EXPECT_EQ(Numbers(rows), codes) << "code_" << language;
+    }
+    for (auto code : kShownCodes) {
+        EXPECT_EQ(codes.count(code), 1u) << "code " << code;
     }
 }
 
 TEST(TextTableTest, LanguagesAndTheirFallbacks) {
-    const auto& tables = GameTables::Packaged();
+    const auto& tables = PackagedTables::Get();
     struct Case {
         const char* language;
         bool hasTexts;
@@ -123,10 +125,10 @@ TEST(TextTableTest, LanguagesAndTheirFallbacks) {
 }
 
 TEST(TextTableTest, EveryCountryNamesALanguageWithTexts) {
-    const auto& tables = GameTables::Packaged();
-    EXPECT_EQ(Duplicates(tables.countries, &Country::country), std::vector<std::string>{});
-    for (const auto& row : tables.countries) {
-        SCOPED_TRACE(row.country);
+    const auto& tables = PackagedTables::Get();
+    ASSERT_FALSE(tables.data->countryDic.empty());
+    for (const auto& [name, row] : tables.data->countryDic) {
+        SCOPED_TRACE(name);
         EXPECT_EQ(tables.texts.count(row.language), 1u) << "no language_" << row.language;
         // The login compares the lower-cased device country code with the flag name.
         ASSERT_EQ(row.Nationalflag.size(), 2u);
@@ -135,7 +137,7 @@ TEST(TextTableTest, EveryCountryNamesALanguageWithTexts) {
         }
         EXPECT_FALSE(row.area.empty());
         // The server keeps "Unknown" for players of no listed country; it is not a country to pick.
-        EXPECT_NE(row.country, "Unknown");
+        EXPECT_NE(name, "Unknown");
     }
 }
 

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <string>
+
+namespace zereziv {
+
+// The award pop-up is not built yet: showing an award only reports that it is missing.
+class AwardPanel {
+public:
+    static void ShowAward(const std::string& sprite, int num, bool showLine, bool Scale, float scalex,
+                          float scaley);
+};
+
+} // namespace zereziv

@@ -1,0 +1,14 @@
+#include "core/BeforeCanvas.h"
+
+#include "core/CloundLaunchAni.h"
+#include "engine/scene/FieldCodec.h"
+
+namespace zereziv {
+
+void BeforeCanvas::Declare(engine::ComponentType<BeforeCanvas>& type) {
+    type.Field("cloundLaunchAni", &BeforeCanvas::cloundLaunchAni);
+}
+
+void BeforeCanvas::Awake() { instance = this; }
+
+} // namespace zereziv

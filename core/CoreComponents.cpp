@@ -1,0 +1,34 @@
+#include "core/CoreComponents.h"
+
+#include "core/BeforeCanvas.h"
+#include "core/CanvasSortLayer.h"
+#include "core/Check.h"
+#include "core/CloundLaunchAni.h"
+#include "core/FrameAnim.h"
+#include "core/LoadingPanel.h"
+#include "core/MenuMgr.h"
+#include "core/PanelComponents.h"
+#include "core/PlayerManager.h"
+#include "core/SmallTools.h"
+#include "core/TableComponents.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "net/HttpManager.h"
+
+namespace zereziv {
+
+void RegisterCoreComponents(engine::ComponentRegistry& registry) {
+    registry.Register<Check>("Check");
+    registry.Register<PlayerManager>("PlayerManager", &PlayerManager::Declare);
+    registry.Register<LoadingPanel>("LoadingPanel");
+    registry.Register<FrameAnim>("FrameAnim", &FrameAnim::Declare);
+    registry.Register<CanvasSortLayer>("CanvasSortLayer", &CanvasSortLayer::Declare);
+    registry.Register<CloundLaunchAni>("CloundLaunchAni", &CloundLaunchAni::Declare);
+    registry.Register<BeforeCanvas>("BeforeCanvas", &BeforeCanvas::Declare);
+    registry.Register<SmallTools>("SmallTools");
+    registry.Register<HttpManager>("HttpManager", &HttpManager::Declare);
+    registry.Register<MenuMgr>("MenuMgr", &MenuMgr::Declare);
+    RegisterPanelComponents(registry);
+    RegisterTableComponents(registry);
+}
+
+} // namespace zereziv

@@ -1,0 +1,13 @@
+#pragma once
+
+namespace engine {
+class ComponentRegistry;
+}
+
+namespace zereziv {
+
+// Declares every component type of the app core (and the server client's), so that scene and template
+// files can name them. Runs before the first scene loads; calling it again changes nothing.
+void RegisterCoreComponents(engine::ComponentRegistry& registry);
+
+} // namespace zereziv

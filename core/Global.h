@@ -1,0 +1,18 @@
+#pragma once
+
+#include "engine/io/json/Json.h"
+
+#include <string>
+
+namespace zereziv {
+
+// One tuning value; the feature that reads `param1` parses it.
+struct Global {
+    std::string key;
+    std::string des;
+    std::string param1;
+};
+
+ZZ_JSON_RECORD(Global, key, des, param1)
+
+} // namespace zereziv

@@ -1,0 +1,90 @@
+#include "core/PanelController.h"
+
+#include "core/DataManager.h"
+#include "core/EventContent.h"
+#include "core/FireBasemgr.h"
+#include "core/KorvuSdk.h"
+#include "core/PanelBase.h"
+#include "engine/core/Debug.h"
+
+#include <memory>
+
+namespace zereziv {
+
+void PanelController::PanelInit(PanelType panelType, PanelBase* panelBase) {
+    const std::string name = engine::EnumToString(panelType);
+    if (panelBase == nullptr) {
+        engine::Debug::LogError("PanelController: no panel given for " + name);
+        return;
+    }
+    const auto data = SingleTon<DataManager>::Instance();
+    auto& registered = data->PanelDic()[panelType];
+    // A panel of a scene that is gone no longer holds its type.
+    if (registered != nullptr && registered != panelBase) {
+        engine::Debug::LogError("PanelController: a panel is already registered for " + name +
+                                "; the first one is kept");
+        return;
+    }
+    registered = panelBase;
+}
+
+void PanelController::EnterPanel(PanelType to) {
+    const std::string name = engine::EnumToString(to);
+    const auto data = SingleTon<DataManager>::Instance();
+    auto& stack = data->PanelStack();
+    if (stack.empty()) {
+        engine::Debug::LogError("PanelController: cannot open " + name + ": the panel stack is empty");
+        return;
+    }
+    PanelBase& top = stack.back().Value();
+    if (top.MyType() == to) {
+        return;
+    }
+    const auto found = data->PanelDic().find(to);
+    PanelBase* next = found != data->PanelDic().end() ? found->second.Get() : nullptr;
+    if (next == nullptr) {
+        engine::Debug::LogError("PanelController: no panel registered for " + name);
+        return;
+    }
+    if (next->OpenChangePre()) {
+        curPanel = &top;
+        top.OP_OnPanelExitToNext();
+        curPanel->OP_OnPanelExitToNext(*next);
+    }
+    stack.emplace_back(next);
+    next->ON_OnPanelEnterFromPre();
+    const std::string eventName = EventContent::OpenPanel + name;
+    KorvuSdk::onEvent(eventName, std::nullopt);
+    SingleTon<FireBasemgr>::Instance()->FirebaseEvnet(eventName);
+}
+
+void PanelController::GotoPanel(PanelType to) {
+    EnterPanel(to);
+}
+
+void PanelController::BackFuntion() {
+    const auto data = SingleTon<DataManager>::Instance();
+    auto& stack = data->PanelStack();
+    if (stack.empty()) {
+        engine::Debug::LogError("PanelController: nothing to close: the panel stack is empty");
+        return;
+    }
+    if (stack.size() == 1) {
+        EnterPanel(PanelType::Exit);
+        return;
+    }
+    PanelBase& closed = stack.back().Value();
+    stack.pop_back();
+    PanelBase& uncovered = stack.back().Value();
+    closed.CC_OnPanelExitToPre();
+    if (closed.CloseChangePre()) {
+        uncovered.CP_OnPanelEnterFromNext();
+        uncovered.CP_OnPanelEnterFromNext(closed);
+    }
+}
+
+void PanelController::BackFunction() {
+    BackFuntion();
+}
+
+} // namespace zereziv
