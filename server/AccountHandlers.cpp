@@ -6,12 +6,13 @@
 #include "server/NewAccount.h"
 #include "server/Players.h"
 #include "server/ReplyCode.h"
-#include "server/ReplyRecords.h"
-#include "server/RequestRecords.h"
 #include "server/Sessions.h"
 #include "server/SignCycle.h"
 #include "server/Tasks.h"
 #include "server/TimedOrders.h"
+
+#include "net/messages/BackMsgAccount.h"
+#include "net/messages/SendMsgAccount.h"
 
 #include <fmt/format.h>
 
@@ -27,7 +28,7 @@ constexpr std::string_view kChannel = "Foreign_Google_Android";
 } // namespace
 
 Envelope AccountHandlers::Login(Call& call) {
-    auto request = call.Read<request::Login>();
+    auto request = call.Read<SendMsg::Login>();
     if (!request) {
         return call.Refuse(ReplyCode::Malformed, call.readError);
     }
@@ -55,7 +56,7 @@ Envelope AccountHandlers::Login(Call& call) {
 }
 
 Envelope AccountHandlers::Relogin(Call& call) {
-    auto request = call.Read<request::Relogin>();
+    auto request = call.Read<SendMsg::Relogin>();
     if (!request) {
         return call.Refuse(ReplyCode::Malformed, call.readError);
     }
@@ -65,11 +66,11 @@ Envelope AccountHandlers::Relogin(Call& call) {
     }
     call.pid = request->pid;
     call.issuedToken = *token;
-    return Envelope::Ok(reply::ReloginData{std::move(*token)});
+    return Envelope::Ok(BackMsg::Relogin::Data{std::move(*token)});
 }
 
 Envelope AccountHandlers::Logout(Call& call) {
-    if (!call.Read<request::Empty>()) {
+    if (!call.Read<SendMsg::Logout>()) {
         return call.Refuse(ReplyCode::Malformed, call.readError);
     }
     call.state.tokens.Revoke(call.state.db, call.tokenHash);
@@ -84,15 +85,15 @@ Envelope AccountHandlers::Heart(Call& call) {
     TimedOrders::Refresh(call.state, call.pid, call.now);
     auto player = Players::Load(db, call.pid);
     bool signable = player && !SignCycle::SignedToday(player->signLast, call.Today());
-    std::vector<reply::HeartEntry> markers{{1, Mailbox::AnyReward(db, call.pid)},
-                                           {2, signable},
-                                           {3, Tasks::AnyReached(db, call.pid)},
-                                           {4, TimedOrders::AnyOpen(db, call.pid)}};
+    std::vector<BackMsg::Heart::Data> markers{{1, Mailbox::AnyReward(db, call.pid)},
+                                              {2, signable},
+                                              {3, Tasks::AnyReached(db, call.pid)},
+                                              {4, TimedOrders::AnyOpen(db, call.pid)}};
     return Envelope::Ok(markers);
 }
 
 Envelope AccountHandlers::Guide(Call& call) {
-    if (!call.Read<request::Empty>()) {
+    if (!call.Read<SendMsg::Guide>()) {
         return call.Refuse(ReplyCode::Malformed, call.readError);
     }
     auto update = call.state.db.Prepare("UPDATE players SET guide = 1 WHERE pid = ?");

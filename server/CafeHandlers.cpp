@@ -2,9 +2,11 @@
 
 #include "server/Cafe.h"
 #include "server/ReplyCode.h"
-#include "server/ReplyRecords.h"
-#include "server/RequestRecords.h"
 #include "server/Wallet.h"
+
+#include "net/messages/BackMsgCafe.h"
+#include "net/messages/SendMsgAccount.h"
+#include "net/messages/SendMsgCafe.h"
 
 #include <fmt/format.h>
 
@@ -73,13 +75,13 @@ std::vector<Meal> UnpaidMeals(Db& db, std::int32_t pid, std::int32_t tableType) 
 } // namespace
 
 Envelope CafeHandlers::BarInfo(Call& call) {
-    if (!call.Read<request::Empty>()) {
+    if (!call.Read<SendMsg::BarInfo>()) {
         return call.RefuseMalformed();
     }
     auto& state = call.state;
     auto& db = state.db;
     Cafe::Ensure(state, call.pid, call.now);
-    reply::BarInfoData data;
+    BackMsg::BarInfo::Data data;
     data.diamond = Wallet::Total(db, call.pid, Wallet::kDiamond);
     data.money = Cafe::Money(db, call.pid);
     data.star = Cafe::Stars(state, call.pid);
@@ -105,16 +107,16 @@ Envelope CafeHandlers::BarInfo(Call& call) {
 }
 
 Envelope CafeHandlers::Income(Call& call) {
-    if (!call.Read<request::Empty>()) {
+    if (!call.Read<SendMsg::Income>()) {
         return call.RefuseMalformed();
     }
     Cafe::Ensure(call.state, call.pid, call.now);
-    return Envelope::Ok(reply::IncomeData{Cafe::IncomeWaiting(call.state, call.pid, call.now),
-                                          Cafe::IncomeCap(call.state, call.pid)});
+    return Envelope::Ok(BackMsg::Income::Data{Cafe::IncomeWaiting(call.state, call.pid, call.now),
+                                              Cafe::IncomeCap(call.state, call.pid)});
 }
 
 Envelope CafeHandlers::GetIncome(Call& call) {
-    auto request = call.Read<request::Typed>();
+    auto request = call.Read<SendMsg::GetIncome>();
     if (!request) {
         return call.RefuseMalformed();
     }
@@ -128,21 +130,21 @@ Envelope CafeHandlers::GetIncome(Call& call) {
     auto reset = state.db.Prepare("UPDATE cafe SET income_since = ? WHERE pid = ?");
     reset.Bind(1, call.now).Bind(2, call.pid);
     reset.Run();
-    return Envelope::Ok(reply::MoneyData{Cafe::AddMoney(state.db, call.pid, waiting * times)});
+    return Envelope::Ok(BackMsg::GetIncome::Data{Cafe::AddMoney(state.db, call.pid, waiting * times)});
 }
 
 Envelope CafeHandlers::Food(Call& call) {
-    if (!call.Read<request::Food>()) {
+    if (!call.Read<SendMsg::Food>()) {
         return call.RefuseMalformed();
     }
     auto select = call.state.db.Prepare("SELECT money FROM cafe WHERE pid = ?");
     select.Bind(1, call.pid);
     auto money = select.Step() ? static_cast<std::int32_t>(select.Int(0)) : call.state.config.cafeStartMoney;
-    return Envelope::Ok(reply::MoneyData{money});
+    return Envelope::Ok(BackMsg::Food::Data{money});
 }
 
 Envelope CafeHandlers::Unlock(Call& call) {
-    auto request = call.Read<request::Unlock>();
+    auto request = call.Read<SendMsg::Unlock>();
     if (!request) {
         return call.RefuseMalformed();
     }
@@ -203,12 +205,12 @@ Envelope CafeHandlers::Unlock(Call& call) {
             }
         }
     }
-    return Envelope::Ok(reply::CafeUnlockData{Cafe::Money(db, call.pid), Cafe::Stars(state, call.pid),
+    return Envelope::Ok(BackMsg::Unlock::Data{Cafe::Money(db, call.pid), Cafe::Stars(state, call.pid),
                                               request->type, request->id, consumer});
 }
 
 Envelope CafeHandlers::Use(Call& call) {
-    auto request = call.Read<request::WithId>();
+    auto request = call.Read<SendMsg::Use>();
     if (!request) {
         return call.RefuseMalformed();
     }
@@ -235,20 +237,20 @@ Envelope CafeHandlers::Use(Call& call) {
     auto use = db.Prepare("UPDATE cafe_facilities SET status = 2 WHERE pid = ? AND facility_id = ?");
     use.Bind(1, call.pid).Bind(2, request->id);
     use.Run();
-    return Envelope::Ok(reply::UseData{request->id});
+    return Envelope::Ok(BackMsg::Use::Data{request->id});
 }
 
 Envelope CafeHandlers::ExchangeCatCoin(Call& call) {
-    if (!call.Read<request::Empty>()) {
+    if (!call.Read<SendMsg::ExchangeCatCoin>()) {
         return call.RefuseMalformed();
     }
     Cafe::Ensure(call.state, call.pid, call.now);
     auto offer = OfferOfTheDay(call);
-    return Envelope::Ok(reply::ExchangeOfferData{offer.type, offer.diamond, offer.money});
+    return Envelope::Ok(BackMsg::ExchangeCatCoin::Data{offer.type, offer.diamond, offer.money});
 }
 
 Envelope CafeHandlers::DiamondExchangeCatCoin(Call& call) {
-    if (!call.Read<request::Empty>()) {
+    if (!call.Read<SendMsg::DiamondExchangeCatCoin>()) {
         return call.RefuseMalformed();
     }
     auto& db = call.state.db;
@@ -267,11 +269,12 @@ Envelope CafeHandlers::DiamondExchangeCatCoin(Call& call) {
     count.Bind(1, call.pid);
     count.Run();
     std::int32_t money = Cafe::AddMoney(db, call.pid, offer.money);
-    return Envelope::Ok(reply::CatCoinExchangeData{Wallet::Total(db, call.pid, Wallet::kDiamond), money});
+    return Envelope::Ok(
+        BackMsg::DiamondExchangeCatCoin::Data{Wallet::Total(db, call.pid, Wallet::kDiamond), money});
 }
 
 Envelope CafeHandlers::OrderFood(Call& call) {
-    auto request = call.Read<request::OrderFood>();
+    auto request = call.Read<SendMsg::OrderFood>();
     if (!request) {
         return call.RefuseMalformed();
     }
@@ -297,11 +300,11 @@ Envelope CafeHandlers::OrderFood(Call& call) {
         drop.Bind(1, meals[extra].id);
         drop.Run();
     }
-    return Envelope::Ok(reply::OrderFoodData{request->tableType, food});
+    return Envelope::Ok(BackMsg::OrderFood::Data{request->tableType, food});
 }
 
 Envelope CafeHandlers::FoodEarning(Call& call) {
-    auto request = call.Read<request::FoodEarning>();
+    auto request = call.Read<SendMsg::FoodEarning>();
     if (!request) {
         return call.RefuseMalformed();
     }
@@ -332,11 +335,12 @@ Envelope CafeHandlers::FoodEarning(Call& call) {
         earned = *forced;
     }
     std::int32_t money = Cafe::AddMoney(db, call.pid, earned);
-    return Envelope::Ok(reply::FoodEarningData{request->tableType, money, static_cast<std::int32_t>(earned)});
+    return Envelope::Ok(
+        BackMsg::FoodEarning::Data{request->tableType, money, static_cast<std::int32_t>(earned)});
 }
 
 Envelope CafeHandlers::GuideBar(Call& call) {
-    if (!call.Read<request::Empty>()) {
+    if (!call.Read<SendMsg::Guide>()) {
         return call.RefuseMalformed();
     }
     Cafe::Ensure(call.state, call.pid, call.now);

@@ -6,6 +6,9 @@
 #include "server/TableText.h"
 
 #include "engine/io/resources/Resources.h"
+#include "net/messages/BackMsgCode.h"
+#include "zereziv/records/ColorJsonObject.h"
+#include "zereziv/records/SpecialSuit.h"
 
 #include <fmt/format.h>
 
@@ -77,12 +80,12 @@ bool Content::IsHead(std::string_view name) const {
     return heads_.find(name) != heads_.end();
 }
 
-const BodyItem* Content::Item(std::int32_t id) const {
+const BodyJsonObject* Content::Item(std::int32_t id) const {
     auto found = items_.find(id);
     return found == items_.end() ? nullptr : &found->second;
 }
 
-const RoomItem* Content::RoomObject(std::int32_t id) const {
+const RoomJsonObject* Content::RoomObject(std::int32_t id) const {
     auto found = roomItems_.find(id);
     return found == roomItems_.end() ? nullptr : &found->second;
 }
@@ -91,7 +94,7 @@ bool Content::IsColor(std::int32_t id) const {
     return colors_.count(id) != 0;
 }
 
-const Suit* Content::FindSuit(std::int32_t id) const {
+const SuitJsonObject* Content::FindSuit(std::int32_t id) const {
     auto found = suitIndex_.find(id);
     return found == suitIndex_.end() ? nullptr : &suits_[found->second];
 }
@@ -189,7 +192,7 @@ void Content::LoadCodes(const std::filesystem::path& folder) {
     }
     for (const auto& table : tables) {
         std::set<std::int32_t> numbers;
-        for (const auto& row : LineTable<CodeText>(folder, table)) {
+        for (const auto& row : LineTable<BackMsg::Code>(folder, table)) {
             numbers.insert(row.Number);
         }
         for (auto code : ReplyCode::Shown()) {
@@ -228,13 +231,13 @@ void Content::LoadSaveSlots(const std::filesystem::path& folder) {
 }
 
 void Content::LoadCatalogues(const std::filesystem::path& folder) {
-    for (auto& row : LineTable<BodyItem>(folder, "total_zereziv")) {
+    for (auto& row : LineTable<BodyJsonObject>(folder, "total_zereziv")) {
         AddUnique(items_, row.zerezivID, row, "total_zereziv");
     }
-    for (auto& row : LineTable<RoomItem>(folder, "total_room")) {
+    for (auto& row : LineTable<RoomJsonObject>(folder, "total_room")) {
         AddUnique(roomItems_, row.zerezivId, row, "total_room");
     }
-    for (const auto& row : LineTable<Color>(folder, "total_color")) {
+    for (const auto& row : LineTable<ColorJsonObject>(folder, "total_color")) {
         if (!colors_.insert(row.rowId).second) {
             throw StartupError(fmt::format("table \"total_color\": id {} is listed twice", row.rowId));
         }
@@ -242,9 +245,9 @@ void Content::LoadCatalogues(const std::filesystem::path& folder) {
 }
 
 void Content::LoadSuits(const std::filesystem::path& folder) {
-    suits_ = ArrayTable<Suit>(folder, "total_suit");
+    suits_ = ArrayTable<SuitJsonObject>(folder, "total_suit");
     for (std::size_t index = 0; index < suits_.size(); ++index) {
-        const Suit& suit = suits_[index];
+        const SuitJsonObject& suit = suits_[index];
         if (!suitIndex_.emplace(suit.packageId, index).second) {
             throw StartupError(fmt::format("table \"total_suit\": id {} is listed twice", suit.packageId));
         }

@@ -3,6 +3,11 @@
 #include "server/ContentRows.h"
 #include "server/GlobalValues.h"
 
+#include "zereziv/records/BigEquipTypeID.h"
+#include "zereziv/records/BodyJsonObject.h"
+#include "zereziv/records/RoomJsonObject.h"
+#include "zereziv/records/SuitJsonObject.h"
+
 #include <array>
 #include <cstdint>
 #include <filesystem>
@@ -30,7 +35,7 @@ public:
     static constexpr std::int32_t kFirstPurchaseSuit = 4;
     static constexpr std::int32_t kFreeSuit = 6;
     // The outfit category of cat skins, unlocked by the merge game and never by the server.
-    static constexpr std::int32_t kCatSkinCategory = 18;
+    static constexpr BigEquipTypeID kCatSkinCategory = BigEquipTypeID::Cat;
     // The suit kind whose items are room items.
     static constexpr std::int32_t kRoomSuit = 1;
     // The default head picture of a new account.
@@ -48,12 +53,12 @@ public:
 
     const GlobalValues& globals() const { return globals_; }
 
-    const BodyItem* Item(std::int32_t id) const;
-    const RoomItem* RoomObject(std::int32_t id) const;
+    const BodyJsonObject* Item(std::int32_t id) const;
+    const RoomJsonObject* RoomObject(std::int32_t id) const;
     bool IsColor(std::int32_t id) const;
-    const Suit* FindSuit(std::int32_t id) const;
+    const SuitJsonObject* FindSuit(std::int32_t id) const;
     // In table order.
-    const std::vector<Suit>& Suits() const { return suits_; }
+    const std::vector<SuitJsonObject>& Suits() const { return suits_; }
     bool IsSpecialSuit(std::int32_t id) const;
     const Pay* FindPay(std::int32_t id) const;
 
@@ -95,10 +100,10 @@ private:
     std::set<std::string, std::less<>> heads_;
     std::vector<TableFile> files_;
     GlobalValues globals_;
-    std::map<std::int32_t, BodyItem> items_;
-    std::map<std::int32_t, RoomItem> roomItems_;
+    std::map<std::int32_t, BodyJsonObject> items_;
+    std::map<std::int32_t, RoomJsonObject> roomItems_;
     std::set<std::int32_t> colors_;
-    std::vector<Suit> suits_;
+    std::vector<SuitJsonObject> suits_;
     std::map<std::int32_t, std::size_t> suitIndex_;
     std::set<std::int32_t> specialSuits_;
     std::map<std::int32_t, Pay> pays_;

@@ -4,9 +4,9 @@
 
 #include <cstdint>
 #include <string>
-#include <vector>
 
-// Rows of the game's configuration tables, fields named and ordered as the game declares them.
+// Rows of the game's configuration tables, fields named and ordered as the game declares them. The item
+// catalogue's rows and the code table's row are the game's own records (zereziv/records, net/messages).
 namespace zereziv::server {
 
 // One row of the country table "language".
@@ -87,88 +87,6 @@ struct LikeReward {
 };
 ZZ_JSON_RECORD(LikeReward, languageid, likedType0, likedRewad0, likedType1, likedRewad1, likedType2,
                likedRewad2)
-
-// One outfit item of "total_zereziv", also one element of a saved or uploaded outfit.
-struct BodyItem {
-    std::int16_t zerezivID = 0;
-    std::int32_t BigEquipTypeID = 0;
-    std::int16_t isShowStore = 0;
-    std::int16_t layerIndex01 = 0;
-    std::int16_t layerIndex02 = 0;
-    std::int16_t SmallEquipType = 0;
-    std::int16_t isNew = 0;
-    std::int16_t isUnlock = 0;
-    std::int16_t productPrice = 0;
-    std::int32_t tag = 0;
-    std::int32_t tagValue = 0;
-    std::int16_t colorId = 0;
-};
-ZZ_JSON_RECORD(BodyItem, zerezivID, BigEquipTypeID, isShowStore, layerIndex01, layerIndex02, SmallEquipType,
-               isNew, isUnlock, productPrice, tag, tagValue, colorId)
-
-// One room item of "total_room", also one placed object of a saved room.
-struct RoomItem {
-    std::int16_t zerezivId = 0;
-    std::int32_t categoryId = 0;
-    std::string name;
-    float myScale = 0;
-    std::int16_t isShow = 0;
-    std::int32_t layerIndex = 0;
-    float xPos = 0;
-    float yPos = 0;
-    std::int16_t ratio = 0;
-    std::int32_t FlipDir = 0;
-    std::int16_t repeatLimit = 0;
-};
-ZZ_JSON_RECORD(RoomItem, zerezivId, categoryId, name, myScale, isShow, layerIndex, xPos, yPos, ratio, FlipDir,
-               repeatLimit)
-
-struct GroupItem {
-    std::vector<std::int32_t> itemId;
-};
-ZZ_JSON_RECORD(GroupItem, itemId)
-
-// One suit of "total_suit". dressType 1 is a room suit; iswish false hides a suit that only wishes sell.
-struct Suit {
-    std::int16_t packageId = 0;
-    std::int16_t shopImg = 0;
-    std::int32_t nameID = 0;
-    std::int32_t price = 0;
-    std::int16_t dressType = 0;
-    std::int32_t discountPrice = 0;
-    bool isNew = false;
-    bool isZereziv = false;
-    bool isDiamond = false;
-    std::int16_t backGround = 0;
-    GroupItem group;
-    bool iswish = false;
-    std::int32_t pricereduction = 0;
-};
-ZZ_JSON_RECORD(Suit, packageId, shopImg, nameID, price, dressType, discountPrice, isNew, isZereziv, isDiamond,
-               backGround, group, iswish, pricereduction)
-
-// One tint of "total_color".
-struct Color {
-    std::int16_t rowId = 0;
-    std::int16_t type = 0;
-    std::string colorLabel;
-};
-ZZ_JSON_RECORD(Color, rowId, type, colorLabel)
-
-// One row of "specialsuit": a suit whose shop button does something other than buying.
-struct SpecialSuit {
-    std::int32_t id = 0;
-    bool isClose = false;
-    std::int32_t isOpen = 0;
-};
-ZZ_JSON_RECORD(SpecialSuit, id, isClose, isOpen)
-
-// One row of a reply-code table "code_<Language>".
-struct CodeText {
-    std::int32_t Number = 0;
-    std::string text;
-};
-ZZ_JSON_RECORD(CodeText, Number, text)
 
 // One facility of the cafe, "BarData/facility": type is the floor part it dresses (7 to 12 the tables).
 struct Facility {

@@ -42,44 +42,48 @@ std::optional<nlohmann::ordered_json> Read(const nlohmann::ordered_json& list, s
 
 std::optional<nlohmann::ordered_json> ItemLists::Outfit(const nlohmann::ordered_json& list,
                                                         const Content& content, std::string& reason) {
-    return Read<BodyItem>(list, kMaxOutfitItems, reason, [&](const BodyItem& item, std::string& why) {
-        const BodyItem* row = content.Item(item.zerezivID);
-        if (row == nullptr || row->BigEquipTypeID != item.BigEquipTypeID) {
-            why = fmt::format("{} is not an outfit item of category {}", item.zerezivID, item.BigEquipTypeID);
-            return false;
-        }
-        if (item.colorId != 0 && !content.IsColor(item.colorId)) {
-            why = fmt::format("colour {} is not a tint", item.colorId);
-            return false;
-        }
-        return true;
-    });
+    return Read<BodyJsonObject>(
+        list, kMaxOutfitItems, reason, [&](const BodyJsonObject& item, std::string& why) {
+            const BodyJsonObject* row = content.Item(item.zerezivID);
+            if (row == nullptr || row->BigEquipTypeID != item.BigEquipTypeID) {
+                why = fmt::format("{} is not an outfit item of category {}", item.zerezivID,
+                                  static_cast<std::int32_t>(item.BigEquipTypeID));
+                return false;
+            }
+            if (item.colorId != 0 && !content.IsColor(item.colorId)) {
+                why = fmt::format("colour {} is not a tint", item.colorId);
+                return false;
+            }
+            return true;
+        });
 }
 
 std::optional<nlohmann::ordered_json> ItemLists::Room(const nlohmann::ordered_json& list,
                                                       const Content& content, std::string& reason) {
-    return Read<RoomItem>(list, kMaxRoomItems, reason, [&](const RoomItem& item, std::string& why) {
-        const RoomItem* row = content.RoomObject(item.zerezivId);
-        if (row == nullptr || row->categoryId != item.categoryId) {
-            why = fmt::format("{} is not a room item of category {}", item.zerezivId, item.categoryId);
-            return false;
-        }
-        // The sign of the scale may carry a mirror image.
-        if (!std::isfinite(item.myScale) || item.myScale == 0.0f || std::fabs(item.myScale) > kMaxScale) {
-            why = "myScale is out of range";
-            return false;
-        }
-        if (!std::isfinite(item.xPos) || !std::isfinite(item.yPos) || std::fabs(item.xPos) > kMaxPosition ||
-            std::fabs(item.yPos) > kMaxPosition) {
-            why = "the position is out of range";
-            return false;
-        }
-        if ((item.FlipDir != 0 && item.FlipDir != 1) || item.ratio < 0 || item.ratio > kMaxRatio) {
-            why = "FlipDir or ratio is out of range";
-            return false;
-        }
-        return true;
-    });
+    return Read<RoomJsonObject>(
+        list, kMaxRoomItems, reason, [&](const RoomJsonObject& item, std::string& why) {
+            const RoomJsonObject* row = content.RoomObject(item.zerezivId);
+            if (row == nullptr || row->categoryId != item.categoryId) {
+                why = fmt::format("{} is not a room item of category {}", item.zerezivId,
+                                  static_cast<std::int32_t>(item.categoryId));
+                return false;
+            }
+            // The sign of the scale may carry a mirror image.
+            if (!std::isfinite(item.myScale) || item.myScale == 0.0f || std::fabs(item.myScale) > kMaxScale) {
+                why = "myScale is out of range";
+                return false;
+            }
+            if (!std::isfinite(item.xPos) || !std::isfinite(item.yPos) ||
+                std::fabs(item.xPos) > kMaxPosition || std::fabs(item.yPos) > kMaxPosition) {
+                why = "the position is out of range";
+                return false;
+            }
+            if ((item.FlipDir != 0 && item.FlipDir != 1) || item.ratio < 0 || item.ratio > kMaxRatio) {
+                why = "FlipDir or ratio is out of range";
+                return false;
+            }
+            return true;
+        });
 }
 
 } // namespace zereziv::server

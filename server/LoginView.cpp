@@ -2,12 +2,16 @@
 
 #include "server/DbError.h"
 #include "server/Players.h"
+#include "server/ReplyRecords.h"
 #include "server/SignCycle.h"
 #include "server/WishSuits.h"
 
-#include "engine/io/json/JsonReader.h"
+#include "engine/io/json/Json.h"
+#include "net/messages/BackMsgLogin.h"
 
+#include <array>
 #include <memory>
+#include <vector>
 
 namespace zereziv::server {
 
@@ -27,8 +31,9 @@ std::string JoinedIds(Db& db, std::string_view sql, std::int32_t pid) {
     return joined;
 }
 
-// Unlocked slots of both kinds, ids ascending; data stays null for a slot never saved.
-void ReadSlots(Db& db, std::int32_t pid, reply::LoginData& data) {
+// Unlocked slots of both kinds (0 outfits, 1 rooms), ids ascending; data stays null for a slot never saved.
+std::array<std::vector<reply::Slot>, 2> ReadSlots(Db& db, std::int32_t pid) {
+    std::array<std::vector<reply::Slot>, 2> slots;
     auto select = db.Prepare("SELECT kind, slot_id, data FROM slots WHERE pid = ? ORDER BY kind, slot_id");
     select.Bind(1, pid);
     while (select.Step()) {
@@ -42,20 +47,21 @@ void ReadSlots(Db& db, std::int32_t pid, reply::LoginData& data) {
             }
             slot.data = std::move(stored);
         }
-        (select.Int(0) == 0 ? data.role : data.room).push_back(std::move(slot));
+        slots[select.Int(0) == 0 ? 0 : 1].push_back(std::move(slot));
     }
+    return slots;
 }
 
 } // namespace
 
-reply::LoginData LoginView::Build(Call& call, std::int32_t pid, std::string token) {
+nlohmann::ordered_json LoginView::Build(Call& call, std::int32_t pid, std::string token) {
     auto& db = call.state.db;
     auto player = Players::Load(db, pid);
     if (!player) {
         throw DbError("the player vanished during its login");
     }
     const std::int64_t today = call.Today();
-    reply::LoginData data;
+    BackMsg::Login::Data data;
     data.name = player->name;
     data.avatar = player->avatar;
     data.token = std::move(token);
@@ -66,7 +72,6 @@ reply::LoginData LoginView::Build(Call& call, std::int32_t pid, std::string toke
     data.pid = pid;
     // Items of owned suits are never single items, so this lists each item once.
     data.piece = JoinedIds(db, "SELECT item_id FROM owned_items WHERE pid = ? ORDER BY item_id", pid);
-    ReadSlots(db, pid, data);
     data.sign = SignCycle::DailyState(player->signDay, player->signLast, today);
     data.signTime = call.state.calendar.SecondsToNextDay(call.now);
     data.suit = JoinedIds(db, "SELECT suit_id FROM owned_suits WHERE pid = ? ORDER BY suit_id", pid);
@@ -84,7 +89,12 @@ reply::LoginData LoginView::Build(Call& call, std::int32_t pid, std::string toke
     data.skipAd = player->skipAd;
     // The hub shows the wish button while a wish-only suit is left to win.
     data.wish = WishSuits::Current(db, call.state.content, pid) != 0;
-    return data;
+    auto slots = ReadSlots(db, pid);
+    nlohmann::ordered_json tree = engine::json::ToJsonValue(data);
+    // In place of the record's empty lists, so the keys keep the record's order.
+    tree.at("role") = engine::json::ToJsonValue(slots[0]);
+    tree.at("room") = engine::json::ToJsonValue(slots[1]);
+    return tree;
 }
 
 } // namespace zereziv::server

@@ -2,10 +2,11 @@
 
 #include "server/Mailbox.h"
 #include "server/ReplyCode.h"
-#include "server/ReplyRecords.h"
-#include "server/RequestRecords.h"
 #include "server/RewardText.h"
 #include "server/Wallet.h"
+
+#include "net/messages/BackMsgRewards.h"
+#include "net/messages/SendMsgRewards.h"
 
 #include <fmt/chrono.h>
 #include <fmt/format.h>
@@ -33,13 +34,13 @@ void Claim(Db& db, std::int32_t pid, std::int64_t eid, std::string_view reward) 
 } // namespace
 
 Envelope MailHandlers::EmailList(Call& call) {
-    if (!call.Read<request::Empty>()) {
+    if (!call.Read<SendMsg::EmailList>()) {
         return call.RefuseMalformed();
     }
     auto select = call.state.db.Prepare("SELECT eid, title, content, status, reward, created_at FROM mails "
                                         "WHERE pid = ? AND deleted = 0 ORDER BY eid");
     select.Bind(1, call.pid);
-    reply::EmailListData data;
+    BackMsg::EmailList::Data data;
     while (select.Step()) {
         auto shown = static_cast<std::time_t>(select.Int(5) + call.state.config.dayOffsetS);
         data.email.push_back({static_cast<std::int32_t>(select.Int(0)), select.Text(1), select.Text(2),
@@ -50,7 +51,7 @@ Envelope MailHandlers::EmailList(Call& call) {
 }
 
 Envelope MailHandlers::EmailReward(Call& call) {
-    auto request = call.Read<request::EmailReward>();
+    auto request = call.Read<SendMsg::EmailReward>();
     if (!request) {
         return call.RefuseMalformed();
     }
@@ -64,13 +65,13 @@ Envelope MailHandlers::EmailReward(Call& call) {
         return call.Refuse(ReplyCode::AlreadyDone, fmt::format("mail {} is claimed", request->eid));
     }
     Claim(db, call.pid, request->eid, select.Text(1));
-    return Envelope::Ok(reply::EmailRewardData{request->eid, Wallet::Total(db, call.pid, Wallet::kGold),
-                                               Wallet::Total(db, call.pid, Wallet::kDiamond),
-                                               Wallet::Total(db, call.pid, Wallet::kTicket)});
+    return Envelope::Ok(BackMsg::EmailReward::Data{request->eid, Wallet::Total(db, call.pid, Wallet::kGold),
+                                                   Wallet::Total(db, call.pid, Wallet::kDiamond),
+                                                   Wallet::Total(db, call.pid, Wallet::kTicket)});
 }
 
 Envelope MailHandlers::EmailQuickGet(Call& call) {
-    if (!call.Read<request::Empty>()) {
+    if (!call.Read<SendMsg::QuickGet>()) {
         return call.RefuseMalformed();
     }
     auto& db = call.state.db;
@@ -84,13 +85,13 @@ Envelope MailHandlers::EmailQuickGet(Call& call) {
     for (const auto& [eid, reward] : unclaimed) {
         Claim(db, call.pid, eid, reward);
     }
-    return Envelope::Ok(reply::QuickGetData{Wallet::Total(db, call.pid, Wallet::kGold),
-                                            Wallet::Total(db, call.pid, Wallet::kDiamond),
-                                            Wallet::Total(db, call.pid, Wallet::kTicket)});
+    return Envelope::Ok(BackMsg::QuickGet::Data{Wallet::Total(db, call.pid, Wallet::kGold),
+                                                Wallet::Total(db, call.pid, Wallet::kDiamond),
+                                                Wallet::Total(db, call.pid, Wallet::kTicket)});
 }
 
 Envelope MailHandlers::EmailQuickDel(Call& call) {
-    if (!call.Read<request::Empty>()) {
+    if (!call.Read<SendMsg::QuickDel>()) {
         return call.RefuseMalformed();
     }
     auto update = call.state.db.Prepare("UPDATE mails SET deleted = 1 WHERE pid = ? AND status = 1");

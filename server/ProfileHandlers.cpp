@@ -2,19 +2,19 @@
 
 #include "server/Players.h"
 #include "server/ReplyCode.h"
-#include "server/ReplyRecords.h"
-#include "server/RequestRecords.h"
 #include "server/TextRules.h"
 #include "server/Wallet.h"
 
 #include "engine/text/Utf16.h"
+#include "net/messages/BackMsgAccount.h"
+#include "net/messages/SendMsgAccount.h"
 
 #include <fmt/format.h>
 
 namespace zereziv::server {
 
 Envelope ProfileHandlers::Bind(Call& call) {
-    auto request = call.Read<request::Bind>();
+    auto request = call.Read<SendMsg::Bind>();
     if (!request) {
         return call.RefuseMalformed();
     }
@@ -30,7 +30,7 @@ Envelope ProfileHandlers::Bind(Call& call) {
     own.Bind(1, call.pid);
     if (own.Step() && !own.IsNull(0)) {
         if (own.Text(0) == request->account) {
-            return Envelope::Ok(reply::BindData{false, call.pid});
+            return Envelope::Ok(BackMsg::Bind::Data{false, call.pid});
         }
         return call.Refuse(ReplyCode::AlreadyBound, "this player is bound to another social account");
     }
@@ -43,17 +43,17 @@ Envelope ProfileHandlers::Bind(Call& call) {
                                fmt::format("the social account belongs to player {}", other));
         }
         call.Note("bind_switch", fmt::format("to player {}", other));
-        return Envelope::Ok(reply::BindData{true, other});
+        return Envelope::Ok(BackMsg::Bind::Data{true, other});
     }
     auto bind = db.Prepare("UPDATE players SET bound_account = ? WHERE pid = ?");
     bind.Bind(1, request->account).Bind(2, call.pid);
     bind.Run();
     call.CountTask("bind");
-    return Envelope::Ok(reply::BindData{false, call.pid});
+    return Envelope::Ok(BackMsg::Bind::Data{false, call.pid});
 }
 
 Envelope ProfileHandlers::ModifyName(Call& call) {
-    auto request = call.Read<request::ModifyName>();
+    auto request = call.Read<SendMsg::ModifyName>();
     if (!request) {
         return call.RefuseMalformed();
     }
@@ -71,11 +71,11 @@ Envelope ProfileHandlers::ModifyName(Call& call) {
     auto update = db.Prepare("UPDATE players SET name = ?, modify_name = 1 WHERE pid = ?");
     update.Bind(1, *name).Bind(2, call.pid);
     update.Run();
-    return Envelope::Ok(reply::NameData{*name, Wallet::Total(db, call.pid, Wallet::kGold)});
+    return Envelope::Ok(BackMsg::ModifyName::Data{*name, Wallet::Total(db, call.pid, Wallet::kGold)});
 }
 
 Envelope ProfileHandlers::ModifyAvatar(Call& call) {
-    auto request = call.Read<request::ModiftAvatar>();
+    auto request = call.Read<SendMsg::ModiftAvatar>();
     if (!request) {
         return call.RefuseMalformed();
     }
@@ -85,11 +85,11 @@ Envelope ProfileHandlers::ModifyAvatar(Call& call) {
     auto update = call.state.db.Prepare("UPDATE players SET avatar = ? WHERE pid = ?");
     update.Bind(1, request->avatar).Bind(2, call.pid);
     update.Run();
-    return Envelope::Ok(reply::AvatarData{request->avatar});
+    return Envelope::Ok(BackMsg::ModifyAvatar::Data{request->avatar});
 }
 
 Envelope ProfileHandlers::ModifyCountry(Call& call) {
-    auto request = call.Read<request::ModifyCountry>();
+    auto request = call.Read<SendMsg::ModifyCountry>();
     if (!request) {
         return call.RefuseMalformed();
     }
@@ -99,11 +99,11 @@ Envelope ProfileHandlers::ModifyCountry(Call& call) {
     auto update = call.state.db.Prepare("UPDATE players SET country = ? WHERE pid = ?");
     update.Bind(1, request->country).Bind(2, call.pid);
     update.Run();
-    return Envelope::Ok(reply::CountryData{request->country});
+    return Envelope::Ok(BackMsg::ModifyCountry::Data{request->country});
 }
 
 Envelope ProfileHandlers::Feedback(Call& call) {
-    auto request = call.Read<request::Feedback>();
+    auto request = call.Read<SendMsg::Feedback>();
     if (!request) {
         return call.RefuseMalformed();
     }

@@ -2,12 +2,12 @@
 
 #include "server/Players.h"
 #include "server/ReplyCode.h"
-#include "server/ReplyRecords.h"
-#include "server/RequestRecords.h"
 #include "server/Wallet.h"
 #include "server/Wardrobe.h"
 
 #include "engine/text/Utf16.h"
+#include "net/messages/BackMsgShop.h"
+#include "net/messages/SendMsgShop.h"
 
 #include <fmt/format.h>
 
@@ -21,14 +21,14 @@ constexpr std::int32_t kFirstPurchaseOffer = 0;
 constexpr std::int32_t kStoreOffer = 1;
 constexpr std::int32_t kAdRemoval = 0;
 
-reply::NotifyData Totals(Db& db, std::int32_t pid, std::int32_t id) {
+BackMsg::Notify::Data Totals(Db& db, std::int32_t pid, std::int32_t id) {
     return {id, Wallet::Total(db, pid, Wallet::kDiamond), Wallet::Total(db, pid, Wallet::kTicket), 0, 0};
 }
 
 } // namespace
 
 Envelope PurchaseHandlers::CreateOrder(Call& call) {
-    auto request = call.Read<request::CreateOrder>();
+    auto request = call.Read<SendMsg::CreateOrder>();
     if (!request) {
         return call.RefuseMalformed();
     }
@@ -53,11 +53,11 @@ Envelope PurchaseHandlers::CreateOrder(Call& call) {
                              "VALUES(?, ?, ?, ?, ?, 'created')");
     insert.Bind(1, orderId).Bind(2, call.pid).Bind(3, request->id).Bind(4, request->type).Bind(5, call.now);
     insert.Run();
-    return Envelope::Ok(reply::CreateOrderData{orderId, request->id});
+    return Envelope::Ok(BackMsg::CreateOrder::Data{orderId, request->id});
 }
 
 Envelope PurchaseHandlers::Notify(Call& call) {
-    auto request = call.Read<request::Notify>();
+    auto request = call.Read<SendMsg::Notify>();
     if (!request) {
         return call.RefuseMalformed();
     }
@@ -99,7 +99,7 @@ Envelope PurchaseHandlers::Notify(Call& call) {
         Wallet::Add(db, call.pid, Wallet::kDiamond, pay->diamond);
         Wallet::Add(db, call.pid, Wallet::kTicket, pay->support);
     }
-    reply::NotifyData data = Totals(db, call.pid, request->id);
+    BackMsg::Notify::Data data = Totals(db, call.pid, request->id);
     if (Players::Load(db, call.pid)->recharge == 0) {
         auto first = db.Prepare("UPDATE players SET recharge = 1 WHERE pid = ?");
         first.Bind(1, call.pid);
@@ -113,7 +113,7 @@ Envelope PurchaseHandlers::Notify(Call& call) {
 }
 
 Envelope PurchaseHandlers::Subscribe(Call& call) {
-    auto request = call.Read<request::Subscribe>();
+    auto request = call.Read<SendMsg::Subscribe>();
     if (!request) {
         return call.RefuseMalformed();
     }
@@ -133,7 +133,7 @@ Envelope PurchaseHandlers::Subscribe(Call& call) {
         Wardrobe::GrantSuit(db, call.state.content, call.pid, Content::kSubscriberSuit, "subscription")) {
         suit = Content::kSubscriberSuit;
     }
-    return Envelope::Ok(reply::SubscribeData{request->subscribe, suit, 0});
+    return Envelope::Ok(BackMsg::Subscribe::Data{request->subscribe, suit, 0});
 }
 
 } // namespace zereziv::server

@@ -2,7 +2,7 @@
 
 #include "server/DbError.h"
 
-#include "engine/io/json/JsonReader.h"
+#include "engine/io/json/Json.h"
 
 namespace zereziv::server {
 
@@ -32,26 +32,27 @@ std::vector<Ranking::Entry> Ranking::Liked(Db& db, std::int64_t week) {
     return entries;
 }
 
-reply::Rank Ranking::Record(Db& db, const Content& content, const Entry& entry) {
+BackMsg::LikeRank::Data::Rank Ranking::Record(Db& db, const Content& content, const Entry& entry) {
     auto select = db.Prepare("SELECT p.name, p.country, p.avatar, u.picture FROM players p "
                              "LEFT JOIN uploads u ON u.pid = p.pid WHERE p.pid = ?");
     select.Bind(1, entry.pid);
     if (!select.Step()) {
         throw DbError("a ranked player is missing");
     }
-    reply::Rank rank;
+    BackMsg::LikeRank::Data::Rank rank;
     rank.pid = entry.pid;
     rank.name = select.Text(0);
     // "Unknown" is no key of the country table; the client shows "" as unknown.
     rank.country = content.IsCountry(select.Text(1)) ? select.Text(1) : "";
     rank.avatar = select.Text(2);
     rank.good = entry.likes;
-    rank.picture = nlohmann::ordered_json::array();
     if (!select.IsNull(3)) {
-        std::string error;
-        if (!engine::json::ParseText(select.Text(3), rank.picture, error)) {
-            throw DbError("a stored outfit is not JSON: " + error);
+        // Stored as the upload check wrote it, so the items come back with the same text.
+        auto picture = engine::json::FromJson<std::vector<BodyJsonObject>>(select.Text(3));
+        if (!picture) {
+            throw DbError("a stored outfit is not an item list: " + picture.Error());
         }
+        rank.picture = std::move(picture).Value();
     }
     return rank;
 }

@@ -2,7 +2,8 @@
 
 #include "server/Content.h"
 #include "server/Db.h"
-#include "server/ReplyRecords.h"
+
+#include "net/messages/BackMsgSocial.h"
 
 #include <cstdint>
 #include <vector>
@@ -23,7 +24,7 @@ public:
     // The ranked players of a finished week: those liked that week, in the same order.
     static std::vector<Entry> Liked(Db& db, std::int64_t week);
     // The record of a ranked player, as every ranking reply shows it.
-    static reply::Rank Record(Db& db, const Content& content, const Entry& entry);
+    static BackMsg::LikeRank::Data::Rank Record(Db& db, const Content& content, const Entry& entry);
 };
 
 } // namespace zereziv::server

@@ -2,12 +2,13 @@
 
 #include "server/Players.h"
 #include "server/ReplyCode.h"
-#include "server/ReplyRecords.h"
-#include "server/RequestRecords.h"
 #include "server/SuitPrice.h"
 #include "server/Wallet.h"
 #include "server/Wardrobe.h"
 #include "server/WishSuits.h"
+
+#include "net/messages/BackMsgShop.h"
+#include "net/messages/SendMsgShop.h"
 
 #include <fmt/format.h>
 
@@ -30,7 +31,7 @@ std::optional<std::int32_t> SuitId(std::string_view text) {
 } // namespace
 
 Envelope ShopHandlers::Buy(Call& call) {
-    auto request = call.Read<request::Buy>();
+    auto request = call.Read<SendMsg::Buy>();
     if (!request) {
         return call.RefuseMalformed();
     }
@@ -39,7 +40,7 @@ Envelope ShopHandlers::Buy(Call& call) {
         return call.Refuse(ReplyCode::Malformed, "packageId: expected decimal digits");
     }
     const auto& content = call.state.content;
-    const Suit* suit = content.FindSuit(*id);
+    const SuitJsonObject* suit = content.FindSuit(*id);
     if (suit == nullptr) {
         return call.Refuse(ReplyCode::UnknownId, fmt::format("suit {} is not in the suit table", *id));
     }
@@ -70,31 +71,32 @@ Envelope ShopHandlers::Buy(Call& call) {
     }
     Wardrobe::GrantSuit(db, content, call.pid, *id, "shop");
     call.CountTask("buy_suit");
-    return Envelope::Ok(reply::BuyData{*id, Wallet::Total(db, call.pid, Wallet::kDiamond),
-                                       Wallet::Total(db, call.pid, Wallet::kGold)});
+    return Envelope::Ok(BackMsg::Buy::Data{*id, Wallet::Total(db, call.pid, Wallet::kDiamond),
+                                           Wallet::Total(db, call.pid, Wallet::kGold)});
 }
 
 Envelope ShopHandlers::UnlockItem(Call& call) {
-    auto request = call.Read<request::UnlockItem>();
+    auto request = call.Read<SendMsg::UnlockItem>();
     if (!request) {
         return call.RefuseMalformed();
     }
     const auto& content = call.state.content;
-    const BodyItem* item = content.Item(request->zerezivId);
+    const BodyJsonObject* item = content.Item(request->zerezivId);
     if (item == nullptr || item->BigEquipTypeID == Content::kCatSkinCategory || item->isUnlock == 1) {
         return call.Refuse(ReplyCode::UnknownId, "not an item that a video unlocks");
     }
     auto& db = call.state.db;
     Wardrobe::GrantItem(db, content, call.pid, request->zerezivId, "video");
-    return Envelope::Ok(reply::UnlockItemData{request->zerezivId, Wallet::Total(db, call.pid, Wallet::kGold),
-                                              Wallet::Total(db, call.pid, Wallet::kDiamond)});
+    return Envelope::Ok(BackMsg::UnlockItem::Data{request->zerezivId,
+                                                  Wallet::Total(db, call.pid, Wallet::kGold),
+                                                  Wallet::Total(db, call.pid, Wallet::kDiamond)});
 }
 
 Envelope ShopHandlers::SuitDiscount(Call& call) {
-    if (!call.Read<request::Empty>()) {
+    if (!call.Read<SendMsg::WishSuit>()) {
         return call.RefuseMalformed();
     }
-    reply::WishSuitData data;
+    BackMsg::WishSuit::Data data;
     for (const auto& offer : WishSuits::Offers(call.state.db, call.state.content, call.pid)) {
         data.shop.push_back({offer.suit, offer.discount, offer.pieceCount});
     }

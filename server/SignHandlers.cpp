@@ -2,16 +2,17 @@
 
 #include "server/Players.h"
 #include "server/ReplyCode.h"
-#include "server/ReplyRecords.h"
-#include "server/RequestRecords.h"
 #include "server/SignCycle.h"
 #include "server/Wallet.h"
 #include "server/Wardrobe.h"
 
+#include "net/messages/BackMsgRewards.h"
+#include "net/messages/SendMsgRewards.h"
+
 namespace zereziv::server {
 
 Envelope SignHandlers::Sign(Call& call) {
-    auto request = call.Read<request::Typed>();
+    auto request = call.Read<SendMsg::Sign>();
     if (!request) {
         return call.RefuseMalformed();
     }
@@ -35,12 +36,12 @@ Envelope SignHandlers::Sign(Call& call) {
     update.Bind(1, day).Bind(2, today).Bind(3, call.pid);
     update.Run();
     call.CountTask("sign");
-    return Envelope::Ok(
-        reply::SignData{call.state.calendar.SecondsToNextDay(call.now), day * 10 + 1, row.rewardType, total});
+    return Envelope::Ok(BackMsg::Sign::Data{call.state.calendar.SecondsToNextDay(call.now), day * 10 + 1,
+                                            row.rewardType, total});
 }
 
 Envelope SignHandlers::GreenSign(Call& call) {
-    if (!call.Read<request::Empty>()) {
+    if (!call.Read<SendMsg::GreenSign>()) {
         return call.RefuseMalformed();
     }
     auto& db = call.state.db;
@@ -52,7 +53,7 @@ Envelope SignHandlers::GreenSign(Call& call) {
     }
     auto day = static_cast<std::int32_t>(player->firstDay + 1);
     const auto& row = content.FirstWeekDay(day);
-    reply::GreenSignData data;
+    BackMsg::GreenSign::Data data;
     data.firstSign = day * 10 + 1;
     for (auto item : {row.signreward01, row.signreward02}) {
         Wardrobe::GrantItem(db, content, call.pid, item, "first_week");

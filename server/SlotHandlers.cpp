@@ -2,11 +2,12 @@
 
 #include "server/ItemLists.h"
 #include "server/ReplyCode.h"
-#include "server/ReplyRecords.h"
 #include "server/RequestRecords.h"
 #include "server/Wallet.h"
 
 #include "engine/io/json/JsonWriter.h"
+#include "net/messages/BackMsgShop.h"
+#include "net/messages/SendMsgShop.h"
 
 #include <fmt/format.h>
 
@@ -53,11 +54,11 @@ Envelope SlotHandlers::Save(Call& call) {
     store.Bind(5, request->id);
     store.Run();
     call.CountTask(request->type == 0 ? "save_outfit" : "save_room");
-    return Envelope::Ok(reply::SaveData{request->type, request->id});
+    return Envelope::Ok(BackMsg::Save::Data{request->type, request->id});
 }
 
 Envelope SlotHandlers::UnlockGird(Call& call) {
-    auto request = call.Read<request::UnlockGrid>();
+    auto request = call.Read<SendMsg::UnlockGrid>();
     if (!request) {
         return call.RefuseMalformed();
     }
@@ -80,9 +81,9 @@ Envelope SlotHandlers::UnlockGird(Call& call) {
     auto insert = db.Prepare("INSERT INTO slots(pid, kind, slot_id) VALUES(?, ?, ?)");
     insert.Bind(1, call.pid).Bind(2, request->type).Bind(3, request->id);
     insert.Run();
-    return Envelope::Ok(reply::UnlockGridData{request->type, request->id,
-                                              Wallet::Total(db, call.pid, Wallet::kGold),
-                                              Wallet::Total(db, call.pid, Wallet::kDiamond)});
+    return Envelope::Ok(BackMsg::UnlockGrid::Data{request->type, request->id,
+                                                  Wallet::Total(db, call.pid, Wallet::kGold),
+                                                  Wallet::Total(db, call.pid, Wallet::kDiamond)});
 }
 
 } // namespace zereziv::server

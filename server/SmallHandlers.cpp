@@ -1,8 +1,9 @@
 #include "server/SmallHandlers.h"
 
 #include "server/ReplyCode.h"
-#include "server/ReplyRecords.h"
-#include "server/RequestRecords.h"
+
+#include "net/messages/BackMsgCafe.h"
+#include "net/messages/SendMsgCafe.h"
 
 namespace zereziv::server {
 
@@ -17,7 +18,7 @@ constexpr std::int64_t kCafeReception = 1;
 Envelope SmallHandlers::Report(Call& call) {
     std::int64_t kind = kInterstitial;
     if (call.json == nullptr || !call.json->is_null()) {
-        auto request = call.Read<request::Ad>();
+        auto request = call.Read<SendMsg::Ad>();
         if (!request) {
             return call.Refuse(ReplyCode::Malformed, call.readError);
         }
@@ -38,11 +39,11 @@ Envelope SmallHandlers::Nothing(Call&) {
 }
 
 Envelope SmallHandlers::PayFood(Call& call) {
-    auto request = call.Read<request::PayFood>();
+    auto request = call.Read<SendMsg::PayFood>();
     if (!request) {
         return call.Refuse(ReplyCode::Malformed, call.readError);
     }
-    return Envelope::Ok(reply::PayFoodData{request->tableType});
+    return Envelope::Ok(BackMsg::PayFood::Data{request->tableType});
 }
 
 } // namespace zereziv::server

@@ -4,11 +4,11 @@
 #include "server/Players.h"
 #include "server/Ranking.h"
 #include "server/ReplyCode.h"
-#include "server/ReplyRecords.h"
-#include "server/RequestRecords.h"
 #include "server/Wallet.h"
 
 #include "engine/io/json/JsonWriter.h"
+#include "net/messages/BackMsgSocial.h"
+#include "net/messages/SendMsgSocial.h"
 
 #include <fmt/format.h>
 
@@ -34,7 +34,7 @@ std::int32_t PlaceOf(const std::vector<Ranking::Entry>& ranking, std::int32_t pi
 } // namespace
 
 Envelope SocialHandlers::UpPicture(Call& call) {
-    auto request = call.Read<request::UpPicture>();
+    auto request = call.Read<SendMsg::UpPicture>();
     if (!request) {
         return call.RefuseMalformed();
     }
@@ -56,11 +56,11 @@ Envelope SocialHandlers::UpPicture(Call& call) {
     count.Bind(1, call.pid);
     count.Run();
     call.CountTask("upload");
-    return Envelope::Ok(reply::UpPictureData{Players::Load(db, call.pid)->uploadsLeft});
+    return Envelope::Ok(BackMsg::UpPicture::Data{Players::Load(db, call.pid)->uploadsLeft});
 }
 
 Envelope SocialHandlers::Like(Call& call) {
-    auto request = call.Read<request::Like>();
+    auto request = call.Read<SendMsg::Like>();
     if (!request) {
         return call.RefuseMalformed();
     }
@@ -96,18 +96,18 @@ Envelope SocialHandlers::Like(Call& call) {
     like.Run();
     call.CountTask("like");
     auto player = Players::Load(db, call.pid);
-    return Envelope::Ok(reply::LikeData{player->ticket, player->freeLikes, request->otherId});
+    return Envelope::Ok(BackMsg::Like::Data{player->ticket, player->freeLikes, request->otherId});
 }
 
 Envelope SocialHandlers::LikeRank(Call& call) {
-    auto request = call.Read<request::LikeRank>();
+    auto request = call.Read<SendMsg::LikeRank>();
     if (!request) {
         return call.RefuseMalformed();
     }
     auto& db = call.state.db;
     auto ranking = Ranking::Of(db, call.state.calendar.Week(call.now));
     auto count = static_cast<std::int32_t>(ranking.size());
-    reply::LikeRankData data;
+    BackMsg::LikeRank::Data data;
     data.maxPage = std::max(1, (count + Ranking::kPageSize - 1) / Ranking::kPageSize);
     data.page = std::clamp(request->page, 1, data.maxPage);
     data.owen = PlaceOf(ranking, call.pid);
@@ -120,16 +120,16 @@ Envelope SocialHandlers::LikeRank(Call& call) {
 }
 
 Envelope SocialHandlers::LikeRankFind(Call& call) {
-    auto request = call.Read<request::LikeRankFind>();
+    auto request = call.Read<SendMsg::LikeRankFind>();
     if (!request) {
         return call.RefuseMalformed();
     }
     call.Note("find", fmt::format("pid {}", request->otherId));
     auto& db = call.state.db;
     auto ranking = Ranking::Of(db, call.state.calendar.Week(call.now));
-    reply::OneRankData data;
+    BackMsg::LikeRankFind::Data data;
     if (auto place = PlaceOf(ranking, request->otherId); place > 0) {
-        data.info = std::make_shared<reply::Rank>(
+        data.info = std::make_shared<BackMsg::LikeRank::Data::Rank>(
             Ranking::Record(db, call.state.content, ranking[static_cast<std::size_t>(place - 1)]));
         data.ranking = place;
     }
@@ -137,7 +137,7 @@ Envelope SocialHandlers::LikeRankFind(Call& call) {
 }
 
 Envelope SocialHandlers::OneRank(Call& call) {
-    auto request = call.Read<request::OneRank>();
+    auto request = call.Read<SendMsg::OneRank>();
     if (!request) {
         return call.RefuseMalformed();
     }
@@ -147,17 +147,17 @@ Envelope SocialHandlers::OneRank(Call& call) {
     if (request->ranking < 1 || request->ranking > count + 1) {
         return call.Refuse(ReplyCode::UnknownId, fmt::format("place {} of {}", request->ranking, count));
     }
-    reply::OneRankData data;
+    BackMsg::OneRank::Data data;
     data.ranking = request->ranking;
     if (request->ranking <= count) {
-        data.info = std::make_shared<reply::Rank>(
+        data.info = std::make_shared<BackMsg::LikeRank::Data::Rank>(
             Ranking::Record(db, call.state.content, ranking[static_cast<std::size_t>(request->ranking - 1)]));
     }
     return Envelope::Ok(data);
 }
 
 Envelope SocialHandlers::Honor(Call& call) {
-    if (!call.Read<request::Empty>()) {
+    if (!call.Read<SendMsg::Honor>()) {
         return call.RefuseMalformed();
     }
     auto select = call.state.db.Prepare(
@@ -165,7 +165,7 @@ Envelope SocialHandlers::Honor(Call& call) {
         "(SELECT week FROM honours GROUP BY week HAVING COUNT(*) = 3 ORDER BY week DESC LIMIT ?) "
         "ORDER BY week DESC, place ASC");
     select.Bind(1, kHonourWeeks);
-    std::vector<reply::HonorWeek> weeks;
+    std::vector<BackMsg::Honor::Data> weeks;
     std::int64_t current = -1;
     while (select.Step()) {
         if (weeks.empty() || select.Int(0) != current) {

@@ -69,6 +69,9 @@ private:
             std::int64_t number = 0;
             return ReadSigned(node, std::numeric_limits<M>::min(), std::numeric_limits<M>::max(), number) ||
                    Fail(path, std::string("expected ") + std::string(KindName<M>()), reason);
+        } else if constexpr (Enum<M>) {
+            // Enums travel as their numbers: the rule of the underlying integer.
+            return Check<std::underlying_type_t<M>>(node, path, reason);
         } else {
             static_assert(kUnmapped<M>, "no strict rule for this field type");
         }

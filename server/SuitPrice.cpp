@@ -11,7 +11,8 @@ std::int32_t SuitPrice::Discounted(std::int32_t price, std::int32_t discount) {
     return static_cast<std::int32_t>(charged);
 }
 
-std::int32_t SuitPrice::Of(const Suit& suit, std::optional<std::int32_t> wishDiscount, bool subscriber) {
+std::int32_t SuitPrice::Of(const SuitJsonObject& suit, std::optional<std::int32_t> wishDiscount,
+                           bool subscriber) {
     if (wishDiscount) {
         return Discounted(suit.price, *wishDiscount);
     }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "server/ContentRows.h"
+#include "zereziv/records/SuitJsonObject.h"
 
 #include <cstdint>
 #include <optional>
@@ -12,7 +12,8 @@ namespace zereziv::server {
 class SuitPrice {
 public:
     // wishDiscount: the percentage the shop shows for a wish-only suit, when it lists one.
-    static std::int32_t Of(const Suit& suit, std::optional<std::int32_t> wishDiscount, bool subscriber);
+    static std::int32_t Of(const SuitJsonObject& suit, std::optional<std::int32_t> wishDiscount,
+                           bool subscriber);
     // The client's float arithmetic: (int)((float)(100 - d) / 100f * (float)price).
     static std::int32_t Discounted(std::int32_t price, std::int32_t discount);
 };

@@ -1,11 +1,12 @@
 #include "server/TaskHandlers.h"
 
 #include "server/ReplyCode.h"
-#include "server/ReplyRecords.h"
-#include "server/RequestRecords.h"
 #include "server/RewardGrant.h"
 #include "server/Tasks.h"
 #include "server/TimedOrders.h"
+
+#include "net/messages/BackMsgRewards.h"
+#include "net/messages/SendMsgRewards.h"
 
 #include <fmt/format.h>
 
@@ -14,12 +15,12 @@
 namespace zereziv::server {
 
 Envelope TaskHandlers::OrderList(Call& call) {
-    if (!call.Read<request::Empty>()) {
+    if (!call.Read<SendMsg::OrderList>()) {
         return call.RefuseMalformed();
     }
     auto& db = call.state.db;
     Tasks::Start(db, call.state.config, call.pid);
-    reply::OrderListData data;
+    BackMsg::OrderList::Data data;
     for (const auto& task : call.state.config.tasks) {
         auto progress = Tasks::Of(db, call.pid, task.id);
         data.tasks.push_back({task.id, task.name, task.eventTarget, progress.progress, task.targetValue,
@@ -29,7 +30,7 @@ Envelope TaskHandlers::OrderList(Call& call) {
 }
 
 Envelope TaskHandlers::OrderReward(Call& call) {
-    auto request = call.Read<request::WithId>();
+    auto request = call.Read<SendMsg::OrderReward>();
     if (!request) {
         return call.RefuseMalformed();
     }
@@ -51,11 +52,12 @@ Envelope TaskHandlers::OrderReward(Call& call) {
     }
     Tasks::SetStatus(db, call.pid, task->id, Tasks::kClaimed);
     auto items = RewardText::Parse(task->reward).value_or(std::vector<RewardText::Item>{});
-    return Envelope::Ok(reply::RewardData{RewardGrant::Give(db, call.pid, items, 1), task->id});
+    return Envelope::Ok(BackMsg::OrderReward::Data{
+        RewardGrant::Give<BackMsg::OrderReward::Data::Reward>(db, call.pid, items, 1), task->id});
 }
 
 Envelope TaskHandlers::TaskUpdate(Call& call) {
-    if (!call.Read<request::Empty>()) {
+    if (!call.Read<SendMsg::TaskUpdate>()) {
         return call.RefuseMalformed();
     }
     call.CountTask("social_visit");
@@ -63,7 +65,7 @@ Envelope TaskHandlers::TaskUpdate(Call& call) {
 }
 
 Envelope TaskHandlers::List(Call& call) {
-    if (!call.Read<request::Empty>()) {
+    if (!call.Read<SendMsg::List>()) {
         return call.RefuseMalformed();
     }
     auto& state = call.state;
@@ -71,7 +73,7 @@ Envelope TaskHandlers::List(Call& call) {
     auto select = state.db.Prepare("SELECT id, template, ends_at, status FROM timed_orders "
                                    "WHERE pid = ? AND (status = 0 OR claimed_day = ?) ORDER BY id");
     select.Bind(1, call.pid).Bind(2, call.Today());
-    reply::ListData data;
+    BackMsg::List::Data data;
     while (select.Step()) {
         auto index = static_cast<std::size_t>(select.Int(1));
         if (index >= state.config.timedOrders.size()) {
@@ -87,7 +89,7 @@ Envelope TaskHandlers::List(Call& call) {
 }
 
 Envelope TaskHandlers::ListReward(Call& call) {
-    auto request = call.Read<request::ListReward>();
+    auto request = call.Read<SendMsg::ListReward>();
     if (!request) {
         return call.RefuseMalformed();
     }
@@ -117,7 +119,8 @@ Envelope TaskHandlers::ListReward(Call& call) {
     claim.Run();
     auto items = RewardText::Parse(order.reward).value_or(std::vector<RewardText::Item>{});
     std::int32_t times = request->type == 1 ? state.content.globals().orderReward : 1;
-    return Envelope::Ok(reply::RewardData{RewardGrant::Give(db, call.pid, items, times), request->id});
+    return Envelope::Ok(BackMsg::ListReward::Data{
+        RewardGrant::Give<BackMsg::ListReward::Data::Reward>(db, call.pid, items, times), request->id});
 }
 
 } // namespace zereziv::server

@@ -2,9 +2,10 @@
 
 #include "server/Players.h"
 #include "server/ReplyCode.h"
-#include "server/ReplyRecords.h"
-#include "server/RequestRecords.h"
 #include "server/Wallet.h"
+
+#include "net/messages/BackMsgShop.h"
+#include "net/messages/SendMsgShop.h"
 
 #include <fmt/format.h>
 
@@ -13,7 +14,7 @@
 namespace zereziv::server {
 
 Envelope VideoHandlers::WatchAd(Call& call) {
-    auto request = call.Read<request::Typed>();
+    auto request = call.Read<SendMsg::WatchAd>();
     if (!request) {
         return call.RefuseMalformed();
     }
@@ -40,12 +41,13 @@ Envelope VideoHandlers::WatchAd(Call& call) {
     update.Bind(1, step).Bind(2, call.pid);
     update.Run();
     call.CountTask("watch_ad");
-    return Envelope::Ok(reply::WatchAdData{Wallet::Total(db, call.pid, Wallet::kGold), player->videosLeft - 1,
-                                           step, Wallet::Total(db, call.pid, Wallet::kTicket)});
+    return Envelope::Ok(BackMsg::WatchAd::Data{Wallet::Total(db, call.pid, Wallet::kGold),
+                                               player->videosLeft - 1, step,
+                                               Wallet::Total(db, call.pid, Wallet::kTicket)});
 }
 
 Envelope VideoHandlers::Exchange(Call& call) {
-    auto request = call.Read<request::Typed>();
+    auto request = call.Read<SendMsg::Exchange>();
     if (!request) {
         return call.RefuseMalformed();
     }
@@ -60,9 +62,9 @@ Envelope VideoHandlers::Exchange(Call& call) {
     }
     Wallet::Add(db, call.pid, request->type <= 2 ? Wallet::kGold : Wallet::kTicket, rate.amount);
     call.CountTask("exchange");
-    return Envelope::Ok(reply::ExchangeData{Wallet::Total(db, call.pid, Wallet::kGold),
-                                            Wallet::Total(db, call.pid, Wallet::kDiamond), request->type,
-                                            Wallet::Total(db, call.pid, Wallet::kTicket)});
+    return Envelope::Ok(BackMsg::Exchange::Data{Wallet::Total(db, call.pid, Wallet::kGold),
+                                                Wallet::Total(db, call.pid, Wallet::kDiamond), request->type,
+                                                Wallet::Total(db, call.pid, Wallet::kTicket)});
 }
 
 } // namespace zereziv::server

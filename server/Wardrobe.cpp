@@ -27,7 +27,7 @@ bool Wardrobe::OwnsItem(Db& db, const Content& content, std::int32_t pid, std::i
         return true;
     }
     for (auto id : Suits(db, pid)) {
-        const Suit* suit = content.FindSuit(id);
+        const SuitJsonObject* suit = content.FindSuit(id);
         if (suit != nullptr && suit->dressType != Content::kRoomSuit &&
             std::find(suit->group.itemId.begin(), suit->group.itemId.end(), item) !=
                 suit->group.itemId.end()) {
@@ -56,7 +56,7 @@ bool Wardrobe::GrantSuit(Db& db, const Content& content, std::int32_t pid, std::
     auto insert = db.Prepare("INSERT INTO owned_suits(pid, suit_id, source) VALUES(?, ?, ?)");
     insert.Bind(1, pid).Bind(2, suit).Bind(3, source);
     insert.Run();
-    const Suit* row = content.FindSuit(suit);
+    const SuitJsonObject* row = content.FindSuit(suit);
     if (row != nullptr && row->dressType != Content::kRoomSuit) {
         for (auto item : row->group.itemId) {
             auto erase = db.Prepare("DELETE FROM owned_items WHERE pid = ? AND item_id = ?");

@@ -1,11 +1,12 @@
 #include "server/WishHandlers.h"
 
 #include "server/ReplyCode.h"
-#include "server/ReplyRecords.h"
-#include "server/RequestRecords.h"
 #include "server/Wallet.h"
 #include "server/Wardrobe.h"
 #include "server/WishSuits.h"
+
+#include "net/messages/BackMsgRewards.h"
+#include "net/messages/SendMsgRewards.h"
 
 #include <fmt/format.h>
 
@@ -62,7 +63,8 @@ template <class Entry> std::size_t ByWeight(Rng& rng, const std::vector<Entry>& 
     return entries.size() - 1;
 }
 
-std::vector<std::int32_t> LockedPieces(Db& db, const Content& content, std::int32_t pid, const Suit& suit) {
+std::vector<std::int32_t> LockedPieces(Db& db, const Content& content, std::int32_t pid,
+                                       const SuitJsonObject& suit) {
     std::vector<std::int32_t> locked;
     for (auto item : suit.group.itemId) {
         if (!Wardrobe::OwnsItem(db, content, pid, item)) {
@@ -97,20 +99,20 @@ void WishHandlers::Start(Db& db, const Content& content, std::int32_t pid) {
 }
 
 Envelope WishHandlers::WishInfo(Call& call) {
-    if (!call.Read<request::Empty>()) {
+    if (!call.Read<SendMsg::WishInfo>()) {
         return call.RefuseMalformed();
     }
     auto& db = call.state.db;
     const auto& content = call.state.content;
     Start(db, call.state.content, call.pid);
     auto draw = Load(db, "wish", call.pid);
-    reply::WishInfoData data;
+    BackMsg::WishInfo::Data data;
     data.free = draw.freeDay != call.Today();
     data.interval = Interval(draw, call.now);
     data.adLimit = call.state.config.wishAdLimit;
     data.lookCount = draw.adsUsed;
     data.suit = WishSuits::Current(db, content, call.pid);
-    if (const Suit* suit = content.FindSuit(data.suit)) {
+    if (const SuitJsonObject* suit = content.FindSuit(data.suit)) {
         for (auto item : suit->group.itemId) {
             bool locked = !Wardrobe::OwnsItem(db, content, call.pid, item);
             data.pieces.push_back({item, locked});
@@ -121,14 +123,14 @@ Envelope WishHandlers::WishInfo(Call& call) {
 }
 
 Envelope WishHandlers::Wish(Call& call) {
-    if (!call.Read<request::Empty>()) {
+    if (!call.Read<SendMsg::Wish>()) {
         return call.RefuseMalformed();
     }
     auto& state = call.state;
     auto& db = state.db;
     const auto& config = state.config;
     Start(db, call.state.content, call.pid);
-    const Suit* suit = state.content.FindSuit(WishSuits::Current(db, state.content, call.pid));
+    const SuitJsonObject* suit = state.content.FindSuit(WishSuits::Current(db, state.content, call.pid));
     if (suit == nullptr) {
         return call.Refuse(ReplyCode::UnknownId, "every wish suit is owned");
     }
@@ -144,7 +146,7 @@ Envelope WishHandlers::Wish(Call& call) {
     bool piece =
         forced ? *forced == kPieceReward
                : state.rng.Between(0, 999999) < static_cast<std::int64_t>(config.wishPieceChance * 1000000.0);
-    reply::WishData data;
+    BackMsg::Wish::Data data;
     if (piece && !locked.empty()) {
         auto item = locked[static_cast<std::size_t>(
             state.rng.Between(0, static_cast<std::int64_t>(locked.size()) - 1))];
@@ -180,13 +182,13 @@ Envelope WishHandlers::Wish(Call& call) {
 }
 
 Envelope WishHandlers::TurnTable(Call& call) {
-    if (!call.Read<request::Empty>()) {
+    if (!call.Read<SendMsg::TurnTable>()) {
         return call.RefuseMalformed();
     }
     auto& db = call.state.db;
     Start(db, call.state.content, call.pid);
     auto draw = Load(db, "wheel", call.pid);
-    reply::TurnTableData data;
+    BackMsg::TurnTable::Data data;
     data.free = draw.freeDay != call.Today();
     data.adLimit = kWheelAdSpins;
     data.lookCount = draw.adsUsed;
@@ -201,7 +203,7 @@ Envelope WishHandlers::TurnTable(Call& call) {
 }
 
 Envelope WishHandlers::DrawWheels(Call& call) {
-    if (!call.Read<request::Empty>()) {
+    if (!call.Read<SendMsg::DrawWheels>()) {
         return call.RefuseMalformed();
     }
     auto& state = call.state;
@@ -221,7 +223,7 @@ Envelope WishHandlers::DrawWheels(Call& call) {
                            ? static_cast<std::size_t>(*forced)
                            : ByWeight(state.rng, prizes);
     const auto& prize = prizes[slot];
-    reply::DrawWheelsData data;
+    BackMsg::DrawWheels::Data data;
     data.id = static_cast<std::int32_t>(slot);
     data.itemId = prize.itemId;
     data.icon = std::string(kPrizeIcons[static_cast<std::size_t>(prize.itemId)]);

@@ -6,7 +6,7 @@
 
 namespace zereziv::server {
 
-bool WishSuits::IsWishOnly(const Suit& suit) {
+bool WishSuits::IsWishOnly(const SuitJsonObject& suit) {
     return !suit.iswish && suit.dressType != Content::kRoomSuit;
 }
 
@@ -22,7 +22,7 @@ std::vector<WishSuits::Offer> WishSuits::Offers(Db& db, const Content& content, 
 
 std::optional<WishSuits::Offer> WishSuits::OfferFor(Db& db, const Content& content, std::int32_t pid,
                                                     std::int32_t id) {
-    const Suit* suit = content.FindSuit(id);
+    const SuitJsonObject* suit = content.FindSuit(id);
     if (suit == nullptr || !IsWishOnly(*suit) || suit->group.itemId.empty() ||
         Wardrobe::OwnsSuit(db, pid, id)) {
         return std::nullopt;

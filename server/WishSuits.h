@@ -20,7 +20,7 @@ public:
     };
     static constexpr std::int32_t kMaxDiscount = 90;
 
-    static bool IsWishOnly(const Suit& suit);
+    static bool IsWishOnly(const SuitJsonObject& suit);
     // Every wish-only suit not owned of which at least one item is owned, in table order.
     static std::vector<Offer> Offers(Db& db, const Content& content, std::int32_t pid);
     static std::optional<Offer> OfferFor(Db& db, const Content& content, std::int32_t pid, std::int32_t suit);
