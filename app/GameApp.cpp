@@ -1,6 +1,7 @@
 #include "app/GameApp.h"
 
 #include "app/ScriptPlayer.h"
+#include "app/StopSignal.h"
 #include "core/CoreComponents.h"
 #include "core/KorvuSdk.h"
 #include "device/DeviceServices.h"
@@ -17,6 +18,7 @@
 
 #include <SDL.h>
 
+#include <optional>
 #include <random>
 
 namespace zereziv {
@@ -186,7 +188,16 @@ int GameApp::Run() {
             status = 1;
         }
     } else {
+        // A window hears Ctrl+C through its own event queue; a headless run needs the signals.
+        std::optional<StopSignal> stop;
+        if (!window_) {
+            stop.emplace();
+        }
         while (!runtime_->world().quitRequested() && (options_.frames == 0 || framesRun_ < options_.frames)) {
+            if (StopSignal::Raised()) {
+                runtime_->world().Quit();
+                break;
+            }
             StepFrame();
         }
     }

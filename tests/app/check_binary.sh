@@ -19,6 +19,17 @@ xvfb-run -a -s "-screen 0 1280x1024x24" "$game" --data-dir "$work/window-start" 
 pngcheck -q "$work/window.png"
 xvfb-run -a -s "-screen 0 1280x1024x24" "$game" --data-dir "$work/window-menu" --seed 1 --script "$data/menu_to_dress.script"
 
+# A headless run without a frame limit ends cleanly on SIGTERM, its preferences written.
+"$game" --headless --data-dir "$work/endless" --seed 3 2> "$work/endless.log" &
+endless=$!
+for _ in $(seq 100); do
+  grep -q '^JsonManager: DataLoaded broadcast$' "$work/endless.log" && break
+  sleep 0.1
+done
+kill -TERM "$endless"
+wait "$endless"
+test -s "$work/endless/prefs.sqlite3"
+
 # A failed expectation fails the run.
 printf 'frames 1\nexpect Canvas/Title Something else\n' > "$work/fail.script"
 if "$game" --headless --data-dir "$work/fail" --seed 1 --script "$work/fail.script" 2> "$work/fail.log"; then
