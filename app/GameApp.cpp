@@ -4,6 +4,8 @@
 #include "app/StopSignal.h"
 #include "core/CoreComponents.h"
 #include "core/KorvuSdk.h"
+#include "core/SmallTools.h"
+#include "net/Login.h"
 #include "device/DeviceServices.h"
 #include "device/overlays/Overlays.h"
 #include "engine/core/Debug.h"
@@ -91,6 +93,8 @@ GameApp::GameApp(GameOptions options) : options_(std::move(options)), resourceRo
     device.useDesktopOpener = !options_.headless;
     devices_ = std::make_unique<engine::device::DeviceServices>(std::move(device));
     KorvuSdk::Bind(devices_->android(), devices_->android().PlayerClass());
+    SmallTools::BindAndroid(devices_->android());
+    Login::BindSocialNetwork(&devices_->social());
     overlays_ = std::make_unique<engine::device::Overlays>(runtime_->world(), *devices_);
     runtime_->world().AddPhaseHook(engine::FramePhase::Input, [this] { devices_->Deliver(); });
     runtime_->SetUrlOpener([this](const std::string& url) { devices_->browser().OpenUrl(url); });
@@ -108,6 +112,8 @@ GameApp::~GameApp() {
     // The stand-ins post into the world: they go before it, their overlays first.
     overlays_.reset();
     KorvuSdk::Unbind();
+    SmallTools::UnbindAndroid();
+    Login::BindSocialNetwork(nullptr);
     devices_.reset();
     window_.reset();
     runtime_.reset();

@@ -1,23 +1,282 @@
 #include "core/AssetsManager.h"
 
+#include "core/DataManager.h"
+#include "core/JsonManager.h"
+#include "core/PlayerManager.h"
 #include "engine/core/Debug.h"
+#include "engine/io/resources/Resources.h"
+#include "engine/math/Vector3.h"
+#include "engine/render/Font.h"
+#include "engine/runtime/Runtime.h"
+#include "engine/scene/Instantiate.h"
+#include "engine/scene/Template.h"
+#include "engine/scene/Transform.h"
+#include "engine/scene/World.h"
+#include "engine/text/EnumNames.h"
+#include "engine/ui/UiAssets.h"
+
+#include <algorithm>
 
 namespace zereziv {
+namespace {
 
-engine::Ref<engine::GameObject> AssetsManager::CreateSmallItem(const std::shared_ptr<RoomJsonObject>&, bool) {
-    return CellsNotAvailable();
+const std::string OutfitFolder = "SoureImage/store_zereziv_thumb/";
+const std::string CatFolder = "UI/Source/skin/";
+const std::string RoomFolder = "SoureImage/store_room_thumb/";
+const std::string SuitFolder = "SoureImage/tao/";
+const std::string FontFolder = "Font/";
+
+// Bought cells of the fringe, the back hair and the coat go second, after the cell worn by default.
+int BoughtSiblingIndex(BigEquipTypeID category) {
+    switch (category) {
+    case BigEquipTypeID::LiuHai:
+    case BigEquipTypeID::HouTouFa:
+    case BigEquipTypeID::WaiTao:
+        return 1;
+    default:
+        return 0;
+    }
 }
 
-engine::Ref<engine::GameObject> AssetsManager::CreateSmallItem(const std::shared_ptr<SuitJsonObject>&) {
-    return CellsNotAvailable();
+bool Owned(const BodyJsonObject& json) {
+    const auto& owned = DataManager::Instance()->AlreadyBody();
+    return std::any_of(owned.begin(), owned.end(),
+                       [&](const auto& item) { return item && item->zerezivID == json.zerezivID; });
 }
 
-engine::Ref<engine::GameObject> AssetsManager::CellsNotAvailable() {
+} // namespace
+
+std::string AssetsManager::GridPath(const BodyJsonObject& json) {
+    if (json.BigEquipTypeID == BigEquipTypeID::Cat) {
+        return CatFolder + std::to_string(json.zerezivID);
+    }
+    return OutfitFolder + std::to_string(json.zerezivID) + "thumb";
+}
+
+std::string AssetsManager::GridPath(const RoomJsonObject& json) {
+    return RoomFolder + std::to_string(json.zerezivId) + "thumb";
+}
+
+std::string AssetsManager::BodyPath(const BodyJsonObject& json) {
+    return OutfitFolder + std::to_string(json.zerezivID) + "img";
+}
+
+std::string AssetsManager::BodyPath(const RoomJsonObject& json) {
+    return RoomFolder + std::to_string(json.zerezivId) + "img";
+}
+
+std::string AssetsManager::LinePath(const BodyJsonObject& json) {
+    return OutfitFolder + std::to_string(json.zerezivID) + "line";
+}
+
+std::string AssetsManager::WhitePath(const BodyJsonObject& json) {
+    return OutfitFolder + std::to_string(json.zerezivID) + "white";
+}
+
+std::string AssetsManager::SuitGridPath(const SuitJsonObject& json) {
+    return SuitFolder + std::to_string(json.packageId) + "thumb";
+}
+
+std::shared_ptr<engine::Sprite> AssetsManager::GetImage(const std::string& path) {
+    return engine::UiAssets::LoadSprite(engine::World::Current().resources(), path);
+}
+
+std::shared_ptr<engine::Template> AssetsManager::GetTemplate(const std::string& path) {
+    return engine::World::Current().resources().Load<engine::Template>(path);
+}
+
+std::shared_ptr<engine::Font> AssetsManager::GetFontByName(const std::string& name) {
+    auto* runtime = engine::Runtime::Current();
+    return runtime != nullptr ? runtime->fonts().Load(FontFolder + name) : nullptr;
+}
+
+std::shared_ptr<engine::Sprite> AssetsManager::GetGridSprite(const BodyJsonObject& json) {
+    return GetImage(GridPath(json));
+}
+
+std::shared_ptr<engine::Sprite> AssetsManager::GetGridSprite(const RoomJsonObject& json) {
+    return GetImage(GridPath(json));
+}
+
+std::shared_ptr<engine::Sprite> AssetsManager::GetBodySprite(const BodyJsonObject& json) {
+    return GetImage(BodyPath(json));
+}
+
+std::shared_ptr<engine::Sprite> AssetsManager::GetBodySprite(const RoomJsonObject& json) {
+    return GetImage(BodyPath(json));
+}
+
+std::shared_ptr<engine::Sprite> AssetsManager::GetBodyLine(const BodyJsonObject& json) {
+    return GetImage(LinePath(json));
+}
+
+std::shared_ptr<engine::Sprite> AssetsManager::GetBodyWhite(const BodyJsonObject& json) {
+    return GetImage(WhitePath(json));
+}
+
+engine::Ref<engine::GameObject> AssetsManager::CreateSmallItem(const std::shared_ptr<BodyJsonObject>& json,
+                                                               bool isBuy) {
+    if (!json) {
+        return {};
+    }
+    auto data = DataManager::Instance();
+    if (!data->ExisSub() && json->isShowStore == 0 && !isBuy) {
+        return {};
+    }
+    const auto grid = data->GridEquipToTransform().find(json->BigEquipTypeID);
+    if (grid == data->GridEquipToTransform().end() || !grid->second) {
+        return {};
+    }
+    const char* list = json->isUnlock == 1 ? FreeList : LockedList;
+    engine::Transform* parent = grid->second->Find(list);
+    if (parent == nullptr) {
+        engine::Debug::LogWarning("AssetsManager: the grid of " + engine::EnumToString(json->BigEquipTypeID) +
+                                  " has no \"" + list + "\"");
+        return {};
+    }
+    engine::GameObject* cell = MakeCell(OutfitTemplate(), *parent);
+    if (cell == nullptr) {
+        return {};
+    }
+    if (isBuy) {
+        cell->transform().SetSiblingIndex(BoughtSiblingIndex(json->BigEquipTypeID));
+    }
+    // The record, the thumbnail, the lock and the new mark are the cell's own.
+    CellsNotAvailable();
+    if (json->isUnlock != 1 && !data->ExisSub()) {
+        data->unLockList.emplace_back(cell);
+    }
+    if (Owned(*json)) {
+        std::erase(data->unLockList, engine::Ref<engine::GameObject>(cell));
+    }
+    return cell;
+}
+
+engine::Ref<engine::GameObject> AssetsManager::CreateSmallItem(const std::shared_ptr<RoomJsonObject>& json,
+                                                               bool isBuy) {
+    if (!json) {
+        return {};
+    }
+    if (json->isShow == 0 && !isBuy) {
+        return {};
+    }
+    auto data = DataManager::Instance();
+    const auto grid = data->RoomGridEquipToTransform().find(json->categoryId);
+    if (grid == data->RoomGridEquipToTransform().end() || !grid->second) {
+        return {};
+    }
+    engine::GameObject* cell = MakeCell(Cached(roomItem_, RoomCellTemplate), *grid->second);
+    if (cell == nullptr) {
+        return {};
+    }
+    if (isBuy) {
+        cell->transform().SetAsFirstSibling();
+    }
+    // The record and the thumbnail are the cell's own.
+    CellsNotAvailable();
+    return cell;
+}
+
+engine::Ref<engine::GameObject> AssetsManager::CreateSmallItem(const std::shared_ptr<SuitJsonObject>& json) {
+    if (!json) {
+        return {};
+    }
+    const auto& source = Cached(suitItem_, SuitCellTemplate);
+    if (!source) {
+        CellsNotAvailable();
+        return {};
+    }
+    auto* player = PlayerManager::Instance.Get();
+    engine::Transform* parent = nullptr;
+    if (player != nullptr) {
+        parent = (json->dressType == 1 ? player->RoomTaoTransform : player->TaoTransform).Get();
+    }
+    if (parent == nullptr) {
+        engine::Debug::LogWarning("AssetsManager: no suit grid for the cell of suit " +
+                                  std::to_string(json->packageId));
+        return {};
+    }
+    engine::GameObject* cell = MakeCell(source, *parent);
+    if (cell == nullptr) {
+        return {};
+    }
+    // The record, the thumbnail and the new mark are the cell's own.
+    CellsNotAvailable();
+    if (!json->iswish) {
+        DataManager::Instance()->WishSuitCells[json->packageId] = cell;
+        cell->SetActive(false);
+    }
+    return cell;
+}
+
+void AssetsManager::CreateSuit(int id) {
+    auto data = DataManager::Instance();
+    const auto suit = data->TaoJson().find(id);
+    if (suit == data->TaoJson().end() || !suit->second) {
+        engine::Debug::LogWarning("AssetsManager.CreateSuit: no suit " + std::to_string(id));
+        return;
+    }
+    auto* tables = JsonManager::instance.Get();
+    if (tables == nullptr) {
+        engine::Debug::LogWarning("AssetsManager.CreateSuit: no table loader to record suit " +
+                                  std::to_string(id));
+        return;
+    }
+    tables->WriteTaoJson(suit->second);
+    const bool room = suit->second->dressType == 1;
+    for (const int itemId : suit->second->group.itemId) {
+        if (room) {
+            const auto item = data->RoomJson().find(itemId);
+            if (item != data->RoomJson().end()) {
+                CreateSmallItem(item->second, true);
+                continue;
+            }
+        } else {
+            const auto item = data->BodyJson().find(itemId);
+            if (item != data->BodyJson().end()) {
+                CreateSmallItem(item->second, true);
+                continue;
+            }
+        }
+        engine::Debug::LogWarning("AssetsManager.CreateSuit: suit " + std::to_string(id) + " names item " +
+                                  std::to_string(itemId) + ", which the catalogue lacks");
+    }
+}
+
+const std::shared_ptr<engine::Template>& AssetsManager::OutfitTemplate() {
+    if (!goItemLoaded_) {
+        goItemLoaded_ = true;
+        goItem = GetTemplate(OutfitCellTemplate);
+    }
+    return goItem;
+}
+
+const std::shared_ptr<engine::Template>& AssetsManager::Cached(CachedTemplate& slot, const char* path) {
+    if (!slot.loaded) {
+        slot.loaded = true;
+        slot.source = GetTemplate(path);
+    }
+    return slot.source;
+}
+
+engine::GameObject* AssetsManager::MakeCell(const std::shared_ptr<engine::Template>& source,
+                                            engine::Transform& parent) {
+    if (!source) {
+        CellsNotAvailable();
+        return nullptr;
+    }
+    engine::GameObject* cell = engine::Instantiate(source.get(), &parent);
+    if (cell != nullptr) {
+        cell->transform().SetLocalScale(engine::Vector3(1.0f, 1.0f, 1.0f));
+    }
+    return cell;
+}
+
+void AssetsManager::CellsNotAvailable() {
     if (!reported_) {
         reported_ = true;
         engine::Debug::LogWarning("AssetsManager: item cells are not available yet");
     }
-    return {};
 }
 
 } // namespace zereziv

@@ -12,7 +12,8 @@
 #include "core/SmallTools.h"
 #include "core/TableComponents.h"
 #include "engine/scene/ComponentRegistry.h"
-#include "net/HttpManager.h"
+#include "net/LoginComponents.h"
+#include "net/NetComponents.h"
 
 namespace zereziv {
 
@@ -25,10 +26,11 @@ void RegisterCoreComponents(engine::ComponentRegistry& registry) {
     registry.Register<CloundLaunchAni>("CloundLaunchAni", &CloundLaunchAni::Declare);
     registry.Register<BeforeCanvas>("BeforeCanvas", &BeforeCanvas::Declare);
     registry.Register<SmallTools>("SmallTools");
-    registry.Register<HttpManager>("HttpManager", &HttpManager::Declare);
     registry.Register<MenuMgr>("MenuMgr", &MenuMgr::Declare);
     RegisterPanelComponents(registry);
     RegisterTableComponents(registry);
+    RegisterNetComponents(registry);
+    RegisterLoginComponents(registry);
 }
 
 } // namespace zereziv

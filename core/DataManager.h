@@ -13,6 +13,7 @@
 #include "core/SingleTon.h"
 #include "core/UnlockGrid.h"
 #include "engine/math/Vector2.h"
+#include "engine/text/OrderedMap.h"
 #include "engine/scene/Object.h"
 #include "zereziv/records/BigEquipTypeID.h"
 #include "zereziv/records/BodyJsonObject.h"
@@ -73,7 +74,7 @@ public:
     DataManager();
 
     bool isFirstSub = false;
-    std::map<std::string, Country> countryDic;
+    engine::OrderedMap<std::string, Country> countryDic;
     std::map<int, std::string> languageDic;
     std::map<int, std::string> codeStatusDic;
     std::map<std::string, Global> globalDic;

@@ -6,11 +6,12 @@
 #include "core/FrameAnim.h"
 #include "core/LoadInternetState.h"
 #include "core/PlayerManager.h"
+#include "core/RequiredChild.h"
 #include "core/SmallTools.h"
 #include "engine/core/Debug.h"
+#include "engine/io/resources/Resources.h"
 #include "engine/math/Random.h"
 #include "engine/math/Vector2.h"
-#include "engine/io/resources/Resources.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/Transform.h"
@@ -25,21 +26,16 @@
 namespace zereziv {
 namespace {
 
-template <class T> T* ChildComponent(engine::Transform& parent, const char* path) {
-    engine::Transform* child = parent.Find(path);
-    T* found = child != nullptr ? child->gameObject().GetComponent<T>() : nullptr;
-    if (found == nullptr) {
-        engine::Debug::LogError(std::string("LoadingPanel: the loading screen has no \"") + path +
-                                "\" of the expected kind");
-    }
-    return found;
+template <class T> T* ChildComponent(engine::Transform& root, const char* path) {
+    return RequiredChild<T>(root, path, "LoadingPanel: the loading screen");
 }
 
 engine::RectTransform* ChildRect(engine::Transform& parent, const char* path) {
     engine::Transform* child = parent.Find(path);
     auto* rect = dynamic_cast<engine::RectTransform*>(child);
     if (rect == nullptr) {
-        engine::Debug::LogError(std::string("LoadingPanel: the loading screen has no rectangle \"") + path + "\"");
+        engine::Debug::LogError(std::string("LoadingPanel: the loading screen has no rectangle \"") + path +
+                                "\"");
     }
     return rect;
 }
@@ -70,7 +66,9 @@ void LoadingPanel::Awake() {
     speed = static_cast<float>(engine::Random::Range(15, 20));
 }
 
-void LoadingPanel::Start() { StartCoroutine(Opening()); }
+void LoadingPanel::Start() {
+    StartCoroutine(Opening());
+}
 
 engine::Routine LoadingPanel::Opening() {
     LoadInternetState::IsLoadingEnd = false;

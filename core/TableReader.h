@@ -14,6 +14,15 @@
 
 namespace zereziv {
 
+// A plain add that keeps the first value of a repeated key: std::map and the insertion-ordered map alike.
+template <class Map, class Value> bool TryAddTo(Map& map, const typename Map::key_type& key, Value&& value) {
+    if constexpr (requires { map.TryAdd(key, std::forward<Value>(value)); }) {
+        return map.TryAdd(key, std::forward<Value>(value));
+    } else {
+        return map.try_emplace(key, std::forward<Value>(value)).second;
+    }
+}
+
 // Reads one configuration table from the resources. Two formats:
 //   line table:  the text split at every line feed; pieces 1 to n-2 are rows, one JSON object each
 //                (piece 0 is a header, and the last piece is never a row, so a text without a final
@@ -74,7 +83,7 @@ public:
     // left out. True when the row was added.
     template <class Map, class Row, class Value>
     bool Add(Map& map, const Entry<Row>& row, const typename Map::key_type& key, Value&& value) const {
-        if (map.try_emplace(key, std::forward<Value>(value)).second) {
+        if (TryAddTo(map, key, std::forward<Value>(value))) {
             return true;
         }
         ReportRepeatedKey(row.place, KeyText(key));

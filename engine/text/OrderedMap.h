@@ -18,6 +18,7 @@ namespace engine {
 // key's place; a removed key that is added again goes to the end.
 template <class Key, class Value, class Hash = std::hash<Key>> class OrderedMap {
 public:
+    using key_type = Key;
     using Entry = std::pair<const Key, Value>;
     using iterator = typename std::list<Entry>::iterator;
     using const_iterator = typename std::list<Entry>::const_iterator;
@@ -66,6 +67,15 @@ public:
     }
 
     // A missing key throws KeyNotFoundException.
+    // Adds key with value unless the key is there already; true when it was added.
+    bool TryAdd(Key key, Value value) {
+        if (index_.contains(key)) {
+            return false;
+        }
+        Append(std::move(key), std::move(value));
+        return true;
+    }
+
     Value& At(const Key& key) { return Found(key)->second; }
     const Value& At(const Key& key) const { return Found(key)->second; }
 

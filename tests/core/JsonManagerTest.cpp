@@ -210,9 +210,9 @@ TEST_F(JsonManagerTest, EveryTableFillsItsStoreField) {
               (std::map<int, std::string>{{1, "Something went wrong."}, {998, "Too many requests."}}));
     EXPECT_EQ(data->languageDic,
               (std::map<int, std::string>{{10001, "Yes"}, {10002, "No"}, {83001, "Tip one"}}));
-    EXPECT_EQ(data->countryDic.size(), 2u);
-    EXPECT_EQ(data->countryDic.at("France").language, "French");
-    EXPECT_EQ(data->countryDic.at("United States").Nationalflag, "us");
+    EXPECT_EQ(data->countryDic.Count(), 2u);
+    EXPECT_EQ(data->countryDic.At("France").language, "French");
+    EXPECT_EQ(data->countryDic.At("United States").Nationalflag, "us");
     EXPECT_EQ(data->globalDic.at("guildsuitid").param1, "3");
     EXPECT_EQ(data->globalDic.size(), 2u);
     ASSERT_EQ(data->payList.size(), 2u);

@@ -168,12 +168,13 @@ TEST_F(LoadingPanelTest, TheScreenShowsARandomTipOnceTheTablesAreLoaded) {
 }
 
 TEST_F(LoadingPanelTest, OnlyTheFirstLoadingScreenMakesTheSharedObject) {
-    const std::string notYet = "HttpManager: the server link is not available yet";
+    // These bare roots have no canvas for the hub, so each time the client builds its panels it says so.
+    const std::string panelsBuilt = "HttpManager: the scene has no \"ZezevodOvivObject/DefaultCanvas\" for its panels";
     auto& first = MakeRoot(true);
     MakeScreen(first);
     EXPECT_EQ(SharedObjects(), 1u);
     ASSERT_NE(test().Find("Common(Clone)"), nullptr);
-    EXPECT_EQ(Logged(notYet), 1u) << "the new client builds its panels";
+    EXPECT_EQ(Logged(panelsBuilt), 1u) << "the new client builds its panels";
 
     // The dress-up scene again, after the cafe: the client is there, and its panels are rebuilt.
     world().Destroy(first);
@@ -182,7 +183,7 @@ TEST_F(LoadingPanelTest, OnlyTheFirstLoadingScreenMakesTheSharedObject) {
     MakeScreen(again);
     test().Step();
     EXPECT_EQ(SharedObjects(), 1u);
-    EXPECT_EQ(Logged(notYet), 3u) << "the panels and the configuration are asked for again";
+    EXPECT_EQ(Logged(panelsBuilt), 2u) << "the panels are built again";
 
     LoadScene("Menu");
     EXPECT_EQ(SharedObjects(), 1u) << "the shared object outlives its scene";

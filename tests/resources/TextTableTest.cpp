@@ -23,6 +23,9 @@ const std::int32_t kFixedTextNumbers[] = {
     50067, 50068, 50069, // sign-in reminders (one drawn at random) and the wheel reminder
     76019,               // currency sign that picks the price text
     50062, 50063,        // request watchdog
+    10019, 10020, 10021,
+    10022, 10023, 60100, // account panel
+    76022, 76023,        // lost-connection panel
 };
 
 // Reply codes shown to the player: the server's and the two the game raises itself (9, 998). 100 is
@@ -126,7 +129,7 @@ TEST(TextTableTest, LanguagesAndTheirFallbacks) {
 
 TEST(TextTableTest, EveryCountryNamesALanguageWithTexts) {
     const auto& tables = PackagedTables::Get();
-    ASSERT_FALSE(tables.data->countryDic.empty());
+    ASSERT_NE(tables.data->countryDic.Count(), 0u);
     for (const auto& [name, row] : tables.data->countryDic) {
         SCOPED_TRACE(name);
         EXPECT_EQ(tables.texts.count(row.language), 1u) << "no language_" << row.language;

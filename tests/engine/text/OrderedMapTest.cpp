@@ -35,6 +35,11 @@ TEST(OrderedMapTest, IterationFollowsInsertionOrder) {
     map.Add("USA", 3);
     EXPECT_EQ(InOrder(map), (Order{{"中国", 86}, {"Deutschland", 49}, {"Japan", 81}, {"USA", 3}}));
     EXPECT_EQ(map.Count(), 4u);
+
+    // A repeated key keeps the first value and its place.
+    EXPECT_FALSE(map.TryAdd("中国", 0));
+    EXPECT_TRUE(map.TryAdd("France", 33));
+    EXPECT_EQ(InOrder(map), (Order{{"中国", 86}, {"Deutschland", 49}, {"Japan", 81}, {"USA", 3}, {"France", 33}}));
 }
 
 TEST(OrderedMapTest, LookupsOfMissingKeysAreTyped) {

@@ -1,0 +1,62 @@
+#include "net/HttpManager.h"
+
+#include "engine/core/Debug.h"
+#include "engine/io/resources/Resources.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Instantiate.h"
+#include "engine/scene/Template.h"
+#include "engine/scene/Transform.h"
+#include "engine/scene/World.h"
+#include "features/StartPanel.h"
+#include "net/Login.h"
+
+#include <string>
+
+namespace zereziv {
+namespace {
+
+constexpr const char* CanvasPath = "ZezevodOvivObject/DefaultCanvas";
+constexpr const char* HubTemplate = "Prefabs/StartPanel";
+constexpr const char* AccountTemplate = "Prefabs/setPanel";
+constexpr const char* SubscriptionTemplate = "Prefabs/subscriptionPanel";
+
+// A copy of the template under parent, or nullptr with one line when the template is not there yet.
+engine::GameObject* MakeIfAvailable(engine::World& world, const char* path, engine::Transform* parent) {
+    const auto source = world.resources().Load<engine::Template>(path);
+    if (!source) {
+        engine::Debug::Log(std::string("HttpManager: \"") + path + "\" is not available yet");
+        return nullptr;
+    }
+    return engine::Instantiate(source.get(), parent);
+}
+
+} // namespace
+
+void HttpManager::LoginStartPanel() {
+    engine::Transform* canvas = Login::FindSceneNode(CanvasPath);
+    if (canvas == nullptr) {
+        engine::Debug::LogError(std::string("HttpManager: the scene has no \"") + CanvasPath +
+                                "\" for its panels");
+        return;
+    }
+    engine::GameObject* hub = MakeIfAvailable(world(), HubTemplate, canvas);
+    startPanel = hub != nullptr ? hub->GetComponent<StartPanel>() : nullptr;
+    // Without the hub its neighbours go where it would be.
+    engine::Transform* parent = startPanel ? startPanel->transform().parent() : canvas;
+
+    engine::GameObject* account = engine::Instantiate(std::string_view(AccountTemplate), parent);
+    Login* login = account != nullptr ? account->GetComponent<Login>() : nullptr;
+    if (account != nullptr && login == nullptr) {
+        engine::Debug::LogError(std::string("HttpManager: \"") + AccountTemplate + "\" carries no Login");
+    }
+    if (startPanel) {
+        startPanel->login = login;
+    }
+
+    engine::GameObject* subscription = MakeIfAvailable(world(), SubscriptionTemplate, parent);
+    if (subscription != nullptr && startPanel) {
+        startPanel->subscriptionPanel = subscription;
+    }
+}
+
+} // namespace zereziv

@@ -1,0 +1,16 @@
+#include "net/LoginComponents.h"
+
+#include "engine/scene/ComponentRegistry.h"
+#include "features/StartPanel.h"
+#include "net/Login.h"
+#include "net/LostPanel.h"
+
+namespace zereziv {
+
+void RegisterLoginComponents(engine::ComponentRegistry& registry) {
+    registry.Register<Login>("Login", &Login::Declare);
+    registry.Register<LostPanel>("LostPanel");
+    registry.Register<StartPanel>("StartPanel");
+}
+
+} // namespace zereziv

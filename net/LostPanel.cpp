@@ -1,0 +1,103 @@
+#include "net/LostPanel.h"
+
+#include "core/CallBack.h"
+#include "core/DataManager.h"
+#include "core/EventCenter.h"
+#include "core/EventContent.h"
+#include "core/EventType.h"
+#include "core/FireBasemgr.h"
+#include "core/PanelController.h"
+#include "core/PlayerManager.h"
+#include "core/RequiredChild.h"
+#include "engine/core/Debug.h"
+#include "engine/math/Vector3.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
+#include "engine/scene/Tweens.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "net/Login.h"
+
+namespace zereziv {
+namespace {
+
+template <class T> T* Child(engine::Transform& root, const char* path) {
+    return RequiredChild<T>(root, path, "LostPanel: the dialog");
+}
+
+void SetText(const engine::Ref<engine::Text>& label, int number) {
+    if (!label) {
+        return;
+    }
+    const auto& texts = DataManager::Instance()->languageDic;
+    const auto found = texts.find(number);
+    if (found == texts.end()) {
+        engine::Debug::LogWarning("LostPanel: the language table has no text " + std::to_string(number));
+        return;
+    }
+    label->text = found->second;
+}
+
+} // namespace
+
+void LostPanel::OnPanelCreated() {
+    PanelController::Instance()->PanelInit(PanelType::Lost, this);
+    des = Child<engine::Text>(transform(), "des");
+    btn_text = Child<engine::Text>(transform(), "btn/Text");
+    SetText(btn_text, ButtonText);
+    if (auto* button = Child<engine::Button>(transform(), "btn")) {
+        button->onClick.AddListener(*this, &LostPanel::OnButton);
+    }
+    EventCenter::AddListener(EventType::RequestError, CallBack<std::string>(this, &LostPanel::Init));
+}
+
+void LostPanel::Start() {
+    PanelBase::Start();
+    if (!opened_) {
+        gameObject().SetActive(false);
+    }
+}
+
+void LostPanel::OnDestroy() {
+    EventCenter::RemoveListener(EventType::RequestError, CallBack<std::string>(this, &LostPanel::Init));
+}
+
+void LostPanel::Init(const std::string& error) {
+    SetText(btn_text, RetryText);
+    SetText(des, MessageText);
+    if (DataManager::Instance()->PanelStack().empty()) {
+        // Without the hub at the bottom the stack opens nothing; the way back must still be offered.
+        if (!opened_ || !gameObject().activeSelf()) {
+            engine::Debug::Log("LostPanel: no hub on the panel stack; the dialog opens on its own");
+            ON_OnPanelEnterFromPre();
+        }
+    } else {
+        PanelController::Instance()->EnterPanel(PanelType::Lost);
+    }
+    FireBasemgr::Instance()->FirebaseEvnet(EventContent::RequestError + error);
+}
+
+void LostPanel::ON_OnPanelEnterFromPre() {
+    opened_ = true;
+    Mask(true);
+    transform().SetAsLastSibling();
+    transform().SetLocalScale(engine::Vector3(OpenScale, OpenScale, 1.0f));
+    if (!gameObject().activeSelf()) {
+        gameObject().SetActive(true);
+    }
+    engine::DOScale(transform(), 1.0f, OpenSeconds);
+}
+
+void LostPanel::CC_OnPanelExitToPre() {
+    Mask(false);
+    gameObject().SetActive(false);
+}
+
+void LostPanel::OnButton() {
+    Login::ClearInstance(true);
+    PlayerManager::OpenAppStore();
+    // The store page does not bring the data back: the dress-up scene starts again and logs in anew.
+    Login::RestartScene(Login::DressUpScene);
+}
+
+} // namespace zereziv

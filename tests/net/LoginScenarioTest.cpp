@@ -1,0 +1,237 @@
+#include "LoginFixture.h"
+
+#include "core/CallBack.h"
+#include "core/SmallTools.h"
+#include "net/messages/BackMsgShop.h"
+#include "net/messages/SendMsgShop.h"
+
+#include <functional>
+
+namespace {
+
+using logintest::CaseName;
+using logintest::EventCount;
+using logintest::LoginFixture;
+using zereziv::EventCenter;
+using zereziv::EventType;
+using zereziv::HttpManager;
+
+class LoginScenarioTest;
+
+// One way a start of the dress-up scene goes against the real server.
+struct Scenario {
+    std::string name;
+    std::function<void(LoginScenarioTest&)> play;
+};
+
+void PrintTo(const Scenario& scenario, std::ostream* out) {
+    *out << scenario.name;
+}
+
+class LoginScenarioTest : public LoginFixture, public ::testing::WithParamInterface<Scenario> {
+public:
+    // The player is logged in with the reply's account: its id stored and sent, its totals in the store.
+    void ExpectLoggedInAs(const nlohmann::json& reply) {
+        ASSERT_TRUE(reply.is_object());
+        const int pid = reply["pid"].get<int>();
+        EXPECT_GT(pid, 0);
+        EXPECT_EQ(engine::PlayerPrefs::GetInt("pid"), pid);
+        EXPECT_EQ(http().pid, std::to_string(pid));
+        const auto store = zereziv::DataManager::Instance();
+        EXPECT_EQ(store->Coin(), reply["gold"].get<int>());
+        EXPECT_EQ(store->Diamond(), reply["diamond"].get<int>());
+        EXPECT_EQ(store->Ticket(), reply["ticket"].get<int>());
+        EXPECT_EQ(engine::PlayerPrefs::GetInt("NewDay", -1), reply["lookCount"].get<int>());
+        EXPECT_EQ(store->accountData.login.data->pid, pid);
+        ASSERT_NE(AccountPanel(), nullptr);
+        EXPECT_FALSE(AccountPanel()->gameObject().activeSelf());
+        EXPECT_EQ(AccountPanel()->idLabel->text, std::to_string(pid));
+    }
+
+    // The transport failed or the reply was unusable: the way back is offered over the loading screen.
+    void ExpectLostWhileLoading() {
+        EXPECT_TRUE(LostShown());
+        EXPECT_TRUE(LoadingScreenUp());
+        EXPECT_FALSE(http().token.has_value());
+        EXPECT_EQ(engine::PlayerPrefs::GetInt("pid"), 0);
+    }
+
+    // The account panel has made the lost-connection panel and sent the login, and the panel has had
+    // its first frame, which hides it unless it was opened.
+    bool LoginSent() {
+        const bool sent = RunUntil([] { return AccountPanel() != nullptr && AccountPanel()->lostPanel; });
+        test().runtime().Frame();
+        return sent;
+    }
+
+    std::string CodeText(int code) { return zereziv::DataManager::Instance()->codeStatusDic.at(code); }
+};
+
+void NewGuest(LoginScenarioTest& test) {
+    EventCount netLoaded(EventType::NetDataLoaded);
+    EventCount openPanels(EventType::LoginedOpenPanel);
+    test.Boot();
+    ASSERT_TRUE(test.LoggedIn());
+    EXPECT_EQ(netLoaded.count(), 1);
+    EXPECT_GE(openPanels.count(), 1);
+    test.ExpectLoggedInAs(test.LastLoginReply());
+    EXPECT_FALSE(test.LostShown());
+    // Nothing queued is registered yet, so the queue ran empty and was dropped.
+    EXPECT_FALSE(test.AccountPanel()->loginOpenPanel.has_value());
+    const auto logins = test.server().Requests("/player/login");
+    ASSERT_EQ(logins.size(), 1u);
+    const auto body = nlohmann::json::parse(logins[0].body);
+    EXPECT_EQ(body["pid"], 0);
+    EXPECT_EQ(body["platform"], "android");
+    EXPECT_EQ(body["channel"], "Foreign_Google_Android");
+    // The device stand-in reports "US".
+    EXPECT_EQ(body["country"], "United States");
+    // The account panel sits where the hub would, the lost-connection panel under "Before".
+    EXPECT_EQ(test.AccountPanel()->transform().parent()->name(), "DefaultCanvas");
+    EXPECT_EQ(test.AccountPanel()->lostPanel->transform().parent()->name(), "Before");
+    // The token reaches neither the log nor the server's journal.
+    const std::string token = *test.http().token;
+    ASSERT_FALSE(token.empty());
+    for (const auto& entry : engine::Debug::Journal()) {
+        EXPECT_EQ(entry.text.find(token), std::string::npos) << entry.text;
+    }
+    EXPECT_EQ(test.server().JournalText().find(token), std::string::npos);
+}
+
+void SecondStart(LoginScenarioTest& test) {
+    test.Boot();
+    ASSERT_TRUE(test.LoggedIn());
+    const int pid = engine::PlayerPrefs::GetInt("pid");
+    ASSERT_GT(pid, 0);
+
+    // The app starts again with the player id it stored.
+    test.Boot(1.0f / 60.0f, pid);
+    ASSERT_TRUE(test.LoggedIn());
+    test.ExpectLoggedInAs(test.LastLoginReply());
+    EXPECT_EQ(test.LastLoginReply()["pid"], pid);
+    const auto logins = test.server().Requests("/player/login");
+    ASSERT_EQ(logins.size(), 2u);
+    EXPECT_EQ(nlohmann::json::parse(logins[1].body)["pid"], pid);
+    EXPECT_EQ(test.server().journal().Count("login", pid), 2u);
+}
+
+// A feature's reply handler: it passes the code to the check, which renews the login on 100.
+class WatchAdHandler {
+public:
+    WatchAdHandler() { EventCenter::AddListener(EventType::WatchAd, Listener()); }
+    ~WatchAdHandler() { EventCenter::RemoveListener(EventType::WatchAd, Listener()); }
+    WatchAdHandler(const WatchAdHandler&) = delete;
+    WatchAdHandler& operator=(const WatchAdHandler&) = delete;
+
+private:
+    zereziv::CallBack<std::string> Listener() {
+        return {token_, [](const std::string& text) {
+                    auto reply = engine::json::FromJson<zereziv::BackMsg::WatchAd>(text);
+                    if (reply) {
+                        zereziv::SmallTools::RequestStatus(reply.Value().code);
+                    }
+                }};
+    }
+    zereziv::CallBackToken token_;
+};
+
+void ExpiredLogin(LoginScenarioTest& test) {
+    test.Boot();
+    ASSERT_TRUE(test.LoggedIn());
+    const int pid = engine::PlayerPrefs::GetInt("pid");
+    const std::string firstToken = *test.http().token;
+    // The session expired long enough ago that not even a reward is taken on the old token.
+    test.server().control().ExpireToken(pid);
+    test.server().clock().Advance(zereziv::server::Config{}.tokenGraceS + 1);
+    // Out of the rate window that the login opened.
+    test.test().StepSeconds(0.2);
+
+    WatchAdHandler handler;
+    zereziv::SendMsg::WatchAd watch;
+    watch.type = 1;
+    test.http().Send(EventType::WatchAd, watch, true, true);
+    ASSERT_TRUE(test.RunUntil([&] {
+        return test.server().RequestCount("/player/lookAd") >= 2 && test.http().RequestsInFlight() == 0;
+    }));
+
+    const auto watches = test.server().Requests("/player/lookAd");
+    ASSERT_EQ(watches.size(), 2u);
+    EXPECT_EQ(watches[0].code, 100);
+    EXPECT_EQ(watches[1].code, 0);
+    EXPECT_EQ(watches[0].body, watches[1].body);
+    EXPECT_EQ(test.server().RequestCount("/player/reLogin"), 1u);
+    EXPECT_NE(*test.http().token, firstToken);
+    EXPECT_FALSE(test.LostShown());
+}
+
+void LoginNeverAnswers(LoginScenarioTest& test) {
+    test.AddRule(R"({"path": "/player/login", "action": "hang"})");
+    test.Boot();
+    ASSERT_TRUE(test.LoginSent());
+    test.test().StepSeconds(9.8);
+    EXPECT_FALSE(test.LostShown());
+    test.test().StepSeconds(0.3);
+    test.ExpectLostWhileLoading();
+}
+
+void ServerError(LoginScenarioTest& test) {
+    test.AddRule(R"({"path": "/player/login", "action": "status", "value": 500})");
+    test.Boot();
+    ASSERT_TRUE(test.LoginSent());
+    ASSERT_TRUE(test.RunUntil([] { return LoginFixture::LostShown(); }));
+    test.ExpectLostWhileLoading();
+}
+
+void DroppedConnection(LoginScenarioTest& test) {
+    test.AddRule(R"({"path": "/player/login", "action": "drop"})");
+    test.Boot();
+    ASSERT_TRUE(test.LoginSent());
+    ASSERT_TRUE(test.RunUntil([] { return LoginFixture::LostShown(); }));
+    test.ExpectLostWhileLoading();
+}
+
+// A reply that arrives but cannot be used: the code table's server error, and the way back.
+void UnusableReply(LoginScenarioTest& test, const std::string& rule) {
+    test.AddRule(rule);
+    test.Boot();
+    ASSERT_TRUE(test.LoginSent());
+    ASSERT_TRUE(test.RunUntil([] { return LoginFixture::LostShown(); }));
+    test.ExpectLostWhileLoading();
+    EXPECT_EQ(LoginFixture::Toast(), test.CodeText(zereziv::Login::ServerErrorCode));
+    // The game goes on running.
+    test.test().Step(30);
+    EXPECT_TRUE(LoginFixture::LostShown());
+}
+
+const Scenario kScenarios[] = {
+    {"NewGuestLogsIn", NewGuest},
+    {"SecondStartLogsInToTheSameAccount", SecondStart},
+    {"ExpiredLoginRenewsAndRepeatsTheValueRequestOnce", ExpiredLogin},
+    {"LoginThatNeverAnswersEndsInTheLostPanelAfterTenSeconds", LoginNeverAnswers},
+    {"HttpErrorGivesTheLostPanel", ServerError},
+    {"DroppedConnectionGivesTheLostPanel", DroppedConnection},
+    {"TruncatedReplyIsAFailedReply",
+     [](LoginScenarioTest& f) {
+         UnusableReply(
+             f,
+             R"({"path": "/player/login", "action": "body", "value": "{\"code\":0,\"data\":{\"name\":\"A"})");
+     }},
+    {"WrongTypedReplyIsAFailedReply",
+     [](LoginScenarioTest& f) {
+         UnusableReply(f, R"({"path": "/player/login", "action": "mutate", "phase": "after",
+                              "value": [{"op": "flip", "path": "/data"}]})");
+     }},
+    {"WrongTypedFieldIsAFailedReply",
+     [](LoginScenarioTest& f) {
+         UnusableReply(f, R"({"path": "/player/login", "action": "mutate", "phase": "after",
+                              "value": [{"op": "set", "path": "/data/gold", "value": "lots"}]})");
+     }},
+};
+
+TEST_P(LoginScenarioTest, Plays) {
+    GetParam().play(*this);
+}
+
+INSTANTIATE_TEST_SUITE_P(Scenarios, LoginScenarioTest, ::testing::ValuesIn(kScenarios), CaseName());
+
+} // namespace
