@@ -33,10 +33,14 @@ std::optional<FaultRules::Fired> FaultRules::Match(std::string_view path, std::o
     return std::nullopt;
 }
 
-bool FaultRules::Wait(std::chrono::milliseconds time) {
+std::uint64_t FaultRules::Releases() const {
+    std::lock_guard lock(mutex_);
+    return releases_;
+}
+
+bool FaultRules::Wait(std::chrono::milliseconds time, std::uint64_t since) {
     std::unique_lock lock(mutex_);
-    std::uint64_t seen = releases_;
-    return !released_.wait_for(lock, time, [&] { return shutdown_ || releases_ != seen; });
+    return !released_.wait_for(lock, time, [&] { return shutdown_ || releases_ != since; });
 }
 
 void FaultRules::Release() {

@@ -28,8 +28,11 @@ public:
     // The first rule for this path and player; counts its firing and drops it when spent.
     std::optional<Fired> Match(std::string_view path, std::optional<std::int32_t> pid);
 
-    // Waits up to the time given; false when it ended early.
-    bool Wait(std::chrono::milliseconds time);
+    // How many releases there have been; a wait that starts from this count also ends for a release
+    // that came after the count was taken but before the wait began.
+    std::uint64_t Releases() const;
+    // Waits up to the time given unless a release comes after `since`; false when it ended early.
+    bool Wait(std::chrono::milliseconds time, std::uint64_t since);
     // Ends every wait in progress.
     void Release();
     // Ends every wait and makes later ones return at once, until Reopen.

@@ -231,12 +231,15 @@ void Server::HandleGame(const httplib::Request& request, httplib::Response& resp
         const FaultRule& rule = fault->rule;
         const bool before = rule.phase == FaultRule::Phase::Before;
         ruleText = fmt::format("{} {} {}", fault->id, rule.ActionName(), before ? "before" : "after");
+        // Counted before the journal shows the rule: a release seen there must end this wait.
+        const std::uint64_t releasesSeen = state_->faults.Releases();
         state_->journal.Add(state_->clock.Now(), "fault", 0, path, "rule " + ruleText);
         // Waits happen outside the database lock, so other requests go on meanwhile.
         auto wait = [&] {
             state_->faults.Wait(rule.action == FaultRule::Action::Hang
                                     ? std::chrono::milliseconds(FaultRules::kLongestHang)
-                                    : std::chrono::milliseconds(rule.number));
+                                    : std::chrono::milliseconds(rule.number),
+                                releasesSeen);
         };
         switch (rule.action) {
         case FaultRule::Action::DelayMs:

@@ -1,12 +1,15 @@
 #include "ServerHarness.h"
 
 #include "server/FaultRule.h"
+#include "server/FaultRules.h"
 
 #include <gtest/gtest.h>
 
 #include <fmt/format.h>
 
 #include <atomic>
+#include <chrono>
+#include <cstdint>
 #include <string>
 #include <thread>
 
@@ -165,6 +168,18 @@ TEST(FaultTest, AHangingRequestLeavesOthersAnsweredUntilReleased) {
     harness.control().ReleaseHangs();
     claim.join();
     EXPECT_EQ(hung.body, R"({"code":0,"data":{"eid":2,"gold":1105,"diamond":50,"ticket":10}})");
+}
+
+// A hung request counts the releases when its rule fires; a release between then and the start of its
+// wait (the test saw the rule in the journal and released it) still ends the wait.
+TEST(FaultTest, AReleaseBeforeTheWaitBeginsStillEndsIt) {
+    FaultRules faults;
+    const std::uint64_t seen = faults.Releases();
+    faults.Release();
+    const auto started = std::chrono::steady_clock::now();
+    EXPECT_FALSE(faults.Wait(std::chrono::minutes(1), seen)) << "the wait ended early";
+    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(10));
+    EXPECT_TRUE(faults.Wait(std::chrono::milliseconds(1), faults.Releases())) << "a later wait runs its time";
 }
 
 TEST(FaultTest, StoppingTheServerEndsAHang) {
