@@ -32,6 +32,7 @@ constexpr int kTimedOutText = 50063;
 constexpr float kHeartDelay = 1.0f;
 constexpr float kHeartPeriod = 40.0f;
 constexpr float kRevertDelay = 2.0f;
+constexpr int kOverlayFontSize = 30;
 
 // Only the code of a reply, read to keep a value-carrying request for its resend.
 struct ReplyCode {
@@ -386,7 +387,7 @@ void HttpManager::ShowMsg(const std::string& msg) {
 
 void HttpManager::OnGUI() {
     if (IsDebug) {
-        DrawLabel(info);
+        DrawLabel(info, kOverlayFontSize, engine::Color::red());
     }
 }
 

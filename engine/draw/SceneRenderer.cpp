@@ -5,10 +5,12 @@
 #include "engine/render/Texture.h"
 #include "engine/render/TutorialMask.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/World.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScreenSize.h"
 #include "engine/ui/SpriteRenderer.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiAssets.h"
@@ -90,7 +92,37 @@ void SceneRenderer::BindUiAssets() {
         [](const Texture& texture) { return TextureInfo{texture.name(), texture.width(), texture.height()}; });
 }
 
-void SceneRenderer::Draw(World& world, Renderer& renderer) { DrawItems(UiDrawList::Build(world), renderer); }
+void SceneRenderer::Draw(World& world, Renderer& renderer) {
+    DrawItems(UiDrawList::Build(world), renderer);
+    DrawLabels(world, renderer);
+}
+
+void SceneRenderer::DrawLabels(World& world, Renderer& renderer) {
+    // Labels are screen-space and stack downwards from the top left, each as tall as its lines.
+    const float width = static_cast<float>(ScreenSize::width());
+    const float height = static_cast<float>(ScreenSize::height());
+    float top = 0.0f;
+    for (const Label& label : world.labels()) {
+        if (label.text.empty() || top >= height) {
+            continue;
+        }
+        const std::shared_ptr<Font> font = fonts_.Default();
+        const std::shared_ptr<Font> fallback = fonts_.Fallback();
+        TextDraw draw;
+        draw.text = label.text;
+        draw.font = font.get();
+        draw.fallback = fallback.get();
+        draw.size = std::max(1, label.fontSize);
+        draw.color = label.color;
+        draw.rect = Rect{0.0f, top, width, height - top};
+        draw.horizontal = HorizontalAlignment::Left;
+        draw.vertical = VerticalAlignment::Top;
+        draw.wrap = true;
+        renderer.DrawText(draw);
+        const auto lines = static_cast<float>(std::count(label.text.begin(), label.text.end(), '\n') + 1);
+        top += lines * static_cast<float>(draw.size) * 1.2f;
+    }
+}
 
 void SceneRenderer::Draw(World& world, const Camera& camera, Renderer& renderer) {
     DrawItems(UiDrawList::Build(world, camera), renderer);

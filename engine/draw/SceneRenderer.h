@@ -28,6 +28,7 @@ public:
 
 private:
     void DrawItems(const std::vector<UiDrawItem>& items, Renderer& renderer);
+    void DrawLabels(World& world, Renderer& renderer);
     void DrawItem(const UiDrawItem& item, Renderer& renderer);
     void DrawText(const UiDrawItem& item, Renderer& renderer, const Quad& quad);
     void DrawTutorialMask(const UiDrawItem& item, Renderer& renderer, const Quad& quad);

@@ -88,6 +88,8 @@ RoutineHandle Behaviour::StartCoroutine(const std::string& method) {
 void Behaviour::StopCoroutine(const RoutineHandle& routine) { world().scheduler().Stop(routine); }
 void Behaviour::StopAllCoroutines() { world().scheduler().StopAll(GetInstanceID()); }
 
-void Behaviour::DrawLabel(std::string text) { world().AddLabel(std::move(text)); }
+void Behaviour::DrawLabel(std::string text, int fontSize, Color color) {
+    world().AddLabel(Label{std::move(text), fontSize, color});
+}
 
 } // namespace engine

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/scene/Label.h"
 #include "engine/scene/Object.h"
 #include "engine/time/Routine.h"
 
@@ -58,7 +59,7 @@ public:
     void StopAllCoroutines();
 
     // The immediate-mode label of this frame (debug overlays).
-    void DrawLabel(std::string text);
+    void DrawLabel(std::string text, int fontSize = Label::DefaultFontSize, Color color = Color::white());
 
     virtual void Awake() {}
     virtual void OnEnable() {}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Label.h"
 #include "engine/scene/Lifecycle.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneOperation.h"
@@ -103,8 +104,8 @@ public:
     void PostMessage(std::string objectName, std::string method, std::string first, std::string second);
 
     // The last label drawn by each behaviour this frame (kept headless for tests).
-    const std::vector<std::string>& labels() const { return labels_; }
-    void AddLabel(std::string text) { labels_.push_back(std::move(text)); }
+    const std::vector<Label>& labels() const { return labels_; }
+    void AddLabel(Label label) { labels_.push_back(std::move(label)); }
 
 private:
     friend class GameObject;
@@ -159,7 +160,7 @@ private:
     std::vector<std::function<void()>> backgroundListeners_;
     std::vector<Message> messages_;
     std::unordered_map<int, std::vector<std::function<void()>>> hooks_;
-    std::vector<std::string> labels_;
+    std::vector<Label> labels_;
     bool startupFocusSent_ = false;
     bool quitRequested_ = false;
     bool shutDown_ = false;

@@ -174,7 +174,11 @@ TEST_F(NetFixture, TheOverlayShowsTheMessagesOnlyInDebugMode) {
     EXPECT_TRUE(test().world().labels().empty());
     http().IsDebug = true;
     test().Step();
-    EXPECT_EQ(test().world().labels(), std::vector<std::string>{http().info});
+    ASSERT_EQ(test().world().labels().size(), 1u);
+    const engine::Label& label = test().world().labels().front();
+    EXPECT_EQ(label.text, http().info);
+    EXPECT_EQ(label.fontSize, 30);
+    EXPECT_EQ(label.color, engine::Color::red());
 }
 
 TEST_F(NetFixture, NoticeIsReadAndWritten) {

@@ -76,7 +76,7 @@ TEST_F(NetFixture, NoTokenReachesALogOrAJournal) {
     }
     std::string labels;
     for (const auto& label : test().world().labels()) {
-        labels += label;
+        labels += label.text;
     }
     for (const std::string& token : {account.token, renewed}) {
         EXPECT_EQ(text->find(token), std::string::npos) << "log file";

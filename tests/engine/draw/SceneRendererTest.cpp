@@ -1,7 +1,10 @@
 #include "engine/io/files/File.h"
 #include "engine/render/SoftwareRenderer.h"
 #include "engine/render/Texture.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/GameObject.h"
 #include "engine/scene/Instantiate.h"
+#include "engine/scene/World.h"
 #include "engine/testing/TestWorld.h"
 
 #include <gtest/gtest.h>
@@ -88,6 +91,42 @@ TEST(SceneRendererTest, MasksTintsAndTheTutorialHoleShowInThePixels) {
     // A tinted sprite keeps the tint: its red checks get no bluer than the sprite.
     const auto tinted = at(-300 - 140, 600 + 140);
     EXPECT_GT(tinted.r, tinted.b);
+}
+
+// A debug overlay: its label of this frame, drawn over the scene from the top left.
+class Overlay : public engine::MonoBehaviour {
+public:
+    int fontSize = 30;
+    void OnGUI() override { DrawLabel("WWWW WWWW\nWWWW", fontSize, engine::Color::red()); }
+};
+
+TEST(SceneRendererTest, LabelsAreDrawnOverTheSceneFromTheTopLeftInTheirSizeAndColour) {
+    engine::testing::TestWorldOptions options;
+    options.resourceRoot = ZZ_TEST_DATA_DIR;
+    engine::testing::TestWorld test(options);
+    auto& overlay = test.world().CreateObject("Overlay").AddComponent<Overlay>();
+    auto redIn = [](const engine::Texture& picture, int top, int bottom) {
+        int count = 0;
+        for (int y = top; y < bottom; ++y) {
+            for (int x = 0; x < 600; ++x) {
+                const auto pixel = picture.GetPixel32(x, y);
+                count += pixel.r > 150 && pixel.g < 80 && pixel.b < 80 ? 1 : 0;
+            }
+        }
+        return count;
+    };
+    const struct {
+        int fontSize;
+        int inkBottom; // the two lines end above this row
+    } cases[] = {{30, 80}, {60, 160}};
+    for (const auto& c : cases) {
+        overlay.fontSize = c.fontSize;
+        test.Step();
+        const auto rendered = Render(test);
+        EXPECT_GT(redIn(*rendered, 0, c.fontSize), 100) << "first line at size " << c.fontSize;
+        EXPECT_GT(redIn(*rendered, c.fontSize, c.inkBottom), 50) << "second line at size " << c.fontSize;
+        EXPECT_EQ(redIn(*rendered, c.inkBottom + 40, c.inkBottom + 400), 0) << "nothing below at size " << c.fontSize;
+    }
 }
 
 } // namespace

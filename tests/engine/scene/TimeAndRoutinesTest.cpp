@@ -172,7 +172,8 @@ const TimingCase kTimingCases[] = {
          f.world().SetAsyncSceneLatency(2);
          r.StartCoroutine(r.WaitsForALoad());
          f.test().Step(3);
-         EXPECT_EQ(f.world().labels(), std::vector<std::string>{"frame 4"});
+         ASSERT_EQ(f.world().labels().size(), 1u);
+         EXPECT_EQ(f.world().labels().front().text, "frame 4");
      },
      // The loaded scene's probe shows the frame phases around the resumption.
      {"start:Awake", "start:OnEnable", "start:Start", "start:Update", "loaded ok f3", "start:LateUpdate",
