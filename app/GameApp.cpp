@@ -5,6 +5,7 @@
 #include "core/CoreComponents.h"
 #include "core/KorvuSdk.h"
 #include "core/SmallTools.h"
+#include "device/RuntimeDeviceSettings.h"
 #include "net/Login.h"
 #include "device/DeviceServices.h"
 #include "device/overlays/Overlays.h"
@@ -80,16 +81,7 @@ GameApp::GameApp(GameOptions options) : options_(std::move(options)), resourceRo
     runtime_->world().resources().AddRoot(ZZ_ART_OVERLAY_DIR);
 #endif
 
-    engine::device::DeviceSettings device;
-    device.realTime = [this] { return runtime_->world().clock().realtimeSinceStartup(); };
-    device.wallClock = [this] { return runtime_->wallClock().UnixSeconds(); };
-    device.messages = [this](const std::string& object, const std::string& method, const std::string& text) {
-        runtime_->world().PostMessage(object, method, text);
-    };
-    device.twoTextMessages = [this](const std::string& object, const std::string& method, const std::string& first,
-                                    const std::string& second) {
-        runtime_->world().PostMessage(object, method, first, second);
-    };
+    engine::device::DeviceSettings device = engine::device::RuntimeDeviceSettings(*runtime_);
     device.useDesktopOpener = !options_.headless;
     devices_ = std::make_unique<engine::device::DeviceServices>(std::move(device));
     KorvuSdk::Bind(devices_->android(), devices_->android().PlayerClass());

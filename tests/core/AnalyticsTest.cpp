@@ -4,6 +4,7 @@
 #include "device/DeviceServices.h"
 #include "device/FakeAndroidBridge.h"
 #include "device/Journal.h"
+#include "device/RuntimeDeviceSettings.h"
 #include "engine/io/prefs/PlayerPrefs.h"
 #include "engine/testing/TestWorld.h"
 
@@ -250,12 +251,7 @@ TEST_F(KorvuSdkTest, WithoutAnAndroidSideNothingIsSent) {
 // Through the publisher's own stand-in, as the game runs.
 TEST(KorvuSdkPublisherTest, ThePublisherServiceReceivesTheEventsAndTheReceiver) {
     engine::testing::TestWorld test;
-    engine::device::DeviceSettings settings;
-    settings.realTime = [&test] { return test.world().clock().realtimeSinceStartup(); };
-    settings.wallClock = [&test] { return test.runtime().wallClock().UnixSeconds(); };
-    settings.messages = [&test](const std::string& object, const std::string& method,
-                                const std::string& text) { test.world().PostMessage(object, method, text); };
-    engine::device::DeviceServices devices(std::move(settings));
+    engine::device::DeviceServices devices(engine::device::RuntimeDeviceSettings(test.runtime()));
     devices.publisher().SetNoAnswer();
     KorvuSdk::Bind(devices.android(), devices.android().PlayerClass());
 

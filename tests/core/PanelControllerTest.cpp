@@ -6,6 +6,7 @@
 #include "core/PanelButtonBase.h"
 #include "core/PanelComponents.h"
 #include "device/DeviceServices.h"
+#include "device/RuntimeDeviceSettings.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/GameObject.h"
 #include "engine/testing/TestWorld.h"
@@ -91,14 +92,8 @@ protected:
     void SetUp() override {
         DropSingletons();
         test_ = std::make_unique<engine::testing::TestWorld>();
-        engine::device::DeviceSettings settings;
-        settings.realTime = [this] { return test_->world().clock().realtimeSinceStartup(); };
-        settings.wallClock = [this] { return test_->runtime().wallClock().UnixSeconds(); };
-        settings.messages = [this](const std::string& object, const std::string& method,
-                                   const std::string& text) {
-            test_->world().PostMessage(object, method, text);
-        };
-        devices_ = std::make_unique<engine::device::DeviceServices>(std::move(settings));
+        devices_ = std::make_unique<engine::device::DeviceServices>(
+            engine::device::RuntimeDeviceSettings(test_->runtime()));
         zereziv::KorvuSdk::Bind(devices_->android(), devices_->android().PlayerClass());
     }
     void TearDown() override {

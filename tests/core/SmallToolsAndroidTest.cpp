@@ -2,6 +2,7 @@
 
 #include "core/SmallTools.h"
 #include "device/DeviceServices.h"
+#include "device/RuntimeDeviceSettings.h"
 #include "engine/io/files/File.h"
 #include "engine/testing/TempFolder.h"
 
@@ -18,12 +19,8 @@ using zereziv::SmallTools;
 
 // The stand-in device with the maker's tool class registered under toolClass.
 std::unique_ptr<DeviceServices> MakeDevice(engine::testing::TestWorld& test, const std::string& toolClass) {
-    engine::device::DeviceSettings settings;
+    engine::device::DeviceSettings settings = engine::device::RuntimeDeviceSettings(test.runtime());
     settings.folders = nullptr;
-    settings.realTime = [&test] { return test.world().clock().realtimeSinceStartup(); };
-    settings.wallClock = [&test] { return test.runtime().wallClock().UnixSeconds(); };
-    settings.messages = [&test](const std::string& object, const std::string& method,
-                                const std::string& text) { test.world().PostMessage(object, method, text); };
     settings.toolClass = toolClass;
     return std::make_unique<DeviceServices>(std::move(settings));
 }

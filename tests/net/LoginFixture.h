@@ -14,6 +14,7 @@
 #include "core/PanelController.h"
 #include "core/SmallTools.h"
 #include "device/DeviceServices.h"
+#include "device/RuntimeDeviceSettings.h"
 #include "engine/core/Debug.h"
 #include "engine/io/files/File.h"
 #include "engine/io/prefs/PlayerPrefs.h"
@@ -121,14 +122,8 @@ public:
 #ifdef ZZ_ART_OVERLAY_DIR
         test_->world().resources().AddRoot(ZZ_ART_OVERLAY_DIR);
 #endif
-        engine::device::DeviceSettings settings;
-        settings.realTime = [this] { return test_->world().clock().realtimeSinceStartup(); };
-        settings.wallClock = [this] { return test_->runtime().wallClock().UnixSeconds(); };
-        settings.messages = [this](const std::string& object, const std::string& method,
-                                   const std::string& text) {
-            test_->world().PostMessage(object, method, text);
-        };
-        devices_ = std::make_unique<engine::device::DeviceServices>(std::move(settings));
+        devices_ = std::make_unique<engine::device::DeviceServices>(
+            engine::device::RuntimeDeviceSettings(test_->runtime()));
         zereziv::KorvuSdk::Bind(devices_->android(), devices_->android().PlayerClass());
         zereziv::SmallTools::BindAndroid(devices_->android());
         zereziv::Login::BindSocialNetwork(&devices_->social());

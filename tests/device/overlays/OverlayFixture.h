@@ -1,6 +1,7 @@
 #pragma once
 
 #include "device/DeviceServices.h"
+#include "device/RuntimeDeviceSettings.h"
 #include "device/overlays/Overlays.h"
 #include "engine/core/Debug.h"
 #include "engine/scene/GameObject.h"
@@ -24,13 +25,8 @@ public:
         engine::testing::TestWorldOptions options;
         options.resourceRoot = ZZ_TEST_DATA_DIR;
         test_ = std::make_unique<engine::testing::TestWorld>(options);
-        engine::device::DeviceSettings settings;
+        engine::device::DeviceSettings settings = engine::device::RuntimeDeviceSettings(test_->runtime());
         settings.folders = &test_->runtime().folders();
-        settings.realTime = [this] { return world().clock().realtimeSinceStartup(); };
-        settings.wallClock = [this] { return test_->runtime().wallClock().UnixSeconds(); };
-        settings.messages = [this](const std::string& object, const std::string& method, const std::string& text) {
-            world().PostMessage(object, method, text);
-        };
         devices_ = std::make_unique<engine::device::DeviceServices>(std::move(settings));
         world().AddPhaseHook(engine::FramePhase::Input, [this] { devices_->Deliver(); });
         overlays_ = std::make_unique<engine::device::Overlays>(world(), *devices_);
