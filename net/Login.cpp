@@ -2,7 +2,7 @@
 
 #include "core/AssetsManager.h"
 #include "core/CallBack.h"
-#include "core/Country.h"
+#include "zereziv/records/Country.h"
 #include "core/DataManager.h"
 #include "core/EventCenter.h"
 #include "core/EventContent.h"

@@ -205,18 +205,20 @@ void Content::LoadCodes(const std::filesystem::path& folder) {
 
 void Content::LoadSaveSlots(const std::filesystem::path& folder) {
     for (const auto& row : ArrayTable<UnlockGrid>(folder, "bag_unlock")) {
-        if (row.type != 0 && row.type != 1) {
+        const int type = static_cast<int>(row.type);
+        const int costType = static_cast<int>(row.costType);
+        if (type != 0 && type != 1) {
             throw StartupError(
-                fmt::format("table \"bag_unlock\": slot {} has type {}, not 0 or 1", row.id, row.type));
+                fmt::format("table \"bag_unlock\": slot {} has type {}, not 0 or 1", row.id, type));
         }
-        auto& slots = slots_[static_cast<std::size_t>(row.type)];
+        auto& slots = slots_[static_cast<std::size_t>(type)];
         if (row.id != static_cast<std::int32_t>(slots.size()) + 1) {
             throw StartupError(fmt::format(
-                "table \"bag_unlock\": slot {} of type {} breaks the order 1, 2, 3, ...", row.id, row.type));
+                "table \"bag_unlock\": slot {} of type {} breaks the order 1, 2, 3, ...", row.id, type));
         }
-        if (!CostTypeAllowed(row.type, row.costType)) {
-            throw StartupError(fmt::format("table \"bag_unlock\": slot {} of type {} has cost type {}",
-                                           row.id, row.type, row.costType));
+        if (!CostTypeAllowed(type, costType)) {
+            throw StartupError(fmt::format("table \"bag_unlock\": slot {} of type {} has cost type {}", row.id,
+                                           type, costType));
         }
         slots.push_back(row);
     }

@@ -72,10 +72,10 @@ Envelope SlotHandlers::UnlockGird(Call& call) {
         return call.Refuse(ReplyCode::NotYet,
                            fmt::format("slot {} is not the next slot, {}", request->id, open + 1));
     }
-    if (row->costType == 0 && !Wallet::Spend(db, call.pid, Wallet::kDiamond, row->costNum)) {
+    if (row->costType == CoinType::Diamond && !Wallet::Spend(db, call.pid, Wallet::kDiamond, row->costNum)) {
         return call.Refuse(ReplyCode::NoDiamonds, fmt::format("the slot costs {} diamonds", row->costNum));
     }
-    if (row->costType == 1 && !Wallet::Spend(db, call.pid, Wallet::kGold, row->costNum)) {
+    if (row->costType == CoinType::Gold && !Wallet::Spend(db, call.pid, Wallet::kGold, row->costNum)) {
         return call.Refuse(ReplyCode::NoGold, fmt::format("the slot costs {} gold", row->costNum));
     }
     auto insert = db.Prepare("INSERT INTO slots(pid, kind, slot_id) VALUES(?, ?, ?)");

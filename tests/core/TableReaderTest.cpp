@@ -1,6 +1,6 @@
 #include "core/TableReader.h"
-#include "core/Language.h"
-#include "core/UnlockGrid.h"
+#include "zereziv/records/Language.h"
+#include "zereziv/records/UnlockGrid.h"
 #include "engine/core/Debug.h"
 #include "engine/io/resources/Resources.h"
 #include "engine/testing/TempFolder.h"

@@ -1,5 +1,5 @@
 #include "core/AssetsManager.h"
-#include "core/Country.h"
+#include "zereziv/records/Country.h"
 #include "core/DataManager.h"
 #include "core/EventManager.h"
 #include "core/FireBasemgr.h"

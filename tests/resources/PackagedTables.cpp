@@ -5,7 +5,7 @@
 #include "core/CallBackToken.h"
 #include "core/EventCenter.h"
 #include "core/JsonManager.h"
-#include "core/Language.h"
+#include "zereziv/records/Language.h"
 #include "core/TableReader.h"
 #include "engine/core/Debug.h"
 #include "engine/testing/TestWorld.h"
