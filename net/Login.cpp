@@ -2,7 +2,6 @@
 
 #include "core/AssetsManager.h"
 #include "core/CallBack.h"
-#include "zereziv/records/Country.h"
 #include "core/DataManager.h"
 #include "core/EventCenter.h"
 #include "core/EventContent.h"
@@ -39,6 +38,7 @@
 #include "net/LostPanel.h"
 #include "net/messages/BackMsgAccount.h"
 #include "net/messages/SendMsgAccount.h"
+#include "zereziv/records/Country.h"
 
 #include <algorithm>
 #include <cctype>

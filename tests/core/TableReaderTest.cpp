@@ -1,10 +1,10 @@
 #include "core/TableReader.h"
-#include "zereziv/records/Language.h"
-#include "zereziv/records/UnlockGrid.h"
 #include "engine/core/Debug.h"
 #include "engine/io/resources/Resources.h"
 #include "engine/testing/TempFolder.h"
 #include "engine/testing/TestWorld.h"
+#include "zereziv/records/Language.h"
+#include "zereziv/records/UnlockGrid.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,4 @@
 #include "core/AssetsManager.h"
-#include "zereziv/records/Country.h"
 #include "core/DataManager.h"
 #include "core/EventManager.h"
 #include "core/FireBasemgr.h"
@@ -7,6 +6,7 @@
 #include "core/PanelController.h"
 #include "net/Login.h"
 #include "zereziv/records/BodyJsonObject.h"
+#include "zereziv/records/Country.h"
 
 #include <gtest/gtest.h>
 

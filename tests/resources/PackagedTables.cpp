@@ -5,11 +5,11 @@
 #include "core/CallBackToken.h"
 #include "core/EventCenter.h"
 #include "core/JsonManager.h"
-#include "zereziv/records/Language.h"
 #include "core/TableReader.h"
 #include "engine/core/Debug.h"
 #include "engine/testing/TestWorld.h"
 #include "net/messages/BackMsgCode.h"
+#include "zereziv/records/Language.h"
 
 #include <algorithm>
 #include <filesystem>
