@@ -17,6 +17,7 @@
 #include "engine/scene/Transform.h"
 #include "engine/scene/Tweens.h"
 #include "engine/scene/World.h"
+#include "engine/text/TextTools.h"
 #include "engine/time/tween/Ease.h"
 #include "engine/time/tween/LoopType.h"
 #include "engine/ui/Camera.h"
@@ -44,16 +45,6 @@ constexpr float RingFadeAfter = 0.7f;
 constexpr float RingFadeSeconds = 0.3f;
 constexpr float StarFadeAfter = 0.15f;
 constexpr float StarFadeSeconds = 0.15f;
-
-std::string Lower(const std::string& text) {
-    std::string out = text;
-    for (char& c : out) {
-        if (c >= 'A' && c <= 'Z') {
-            c = static_cast<char>(c - 'A' + 'a');
-        }
-    }
-    return out;
-}
 
 // The player id as the relogin sends it: a missing or garbled one goes as 0, so the server answers with
 // an error code instead of the game stopping here.
@@ -125,7 +116,7 @@ std::string SmallTools::Flag(const std::string& country) {
     if (const Country* row = countries.TryGet(country)) {
         return row->Nationalflag;
     }
-    const std::string lower = Lower(country);
+    const std::string lower = engine::ToLowerInvariant(country);
     for (const auto& [name, row] : countries) {
         if (row.Nationalflag == lower || row.area == country) {
             return row.Nationalflag;

@@ -30,6 +30,7 @@
 #include "engine/scene/Transform.h"
 #include "engine/scene/Tweens.h"
 #include "engine/scene/World.h"
+#include "engine/text/TextTools.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -41,7 +42,6 @@
 #include "zereziv/records/Country.h"
 
 #include <algorithm>
-#include <cctype>
 #include <charconv>
 
 namespace zereziv {
@@ -329,9 +329,7 @@ void Login::MakeSharedPopups() {
 
 std::string Login::LoginCountry(std::string_view deviceCode,
                                 const engine::OrderedMap<std::string, Country>& countries) {
-    std::string code(deviceCode);
-    std::transform(code.begin(), code.end(), code.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    const std::string code = engine::ToLowerInvariant(deviceCode);
     std::string country = UnknownCountry;
     for (const auto& [name, row] : countries) {
         if (row.Nationalflag == code) {
