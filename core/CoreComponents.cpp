@@ -12,8 +12,10 @@
 #include "core/SmallTools.h"
 #include "core/TableComponents.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "features/HubComponents.h"
 #include "net/LoginComponents.h"
 #include "net/NetComponents.h"
+#include "zereziv/DollComponents.h"
 
 namespace zereziv {
 
@@ -31,6 +33,8 @@ void RegisterCoreComponents(engine::ComponentRegistry& registry) {
     RegisterTableComponents(registry);
     RegisterNetComponents(registry);
     RegisterLoginComponents(registry);
+    RegisterDollComponents(registry);
+    RegisterHubComponents(registry);
 }
 
 } // namespace zereziv

@@ -16,6 +16,7 @@ class Sprite;
 
 namespace zereziv {
 
+class AwardPanel;
 class Login;
 struct BodyJsonObject;
 
@@ -35,8 +36,9 @@ public:
     engine::Ref<engine::GameObject> signinPanel;
     engine::Ref<engine::GameObject> greenSignPanel;
     engine::Ref<engine::GameObject> likePanel;
-    engine::Ref<engine::GameObject> awardPanel;
     engine::Ref<engine::GameObject> turnTable;
+    // The award pop-up.
+    engine::Ref<AwardPanel> awardPanel;
     engine::Ref<engine::GameObject> wishPanel;
     engine::Ref<engine::GameObject> orderPanel;
     engine::Ref<engine::GameObject> firstRecharge;

@@ -1,6 +1,7 @@
 #include "net/Login.h"
 
 #include "core/AssetsManager.h"
+#include "core/AwardPanel.h"
 #include "core/CallBack.h"
 #include "core/DataManager.h"
 #include "core/EventCenter.h"
@@ -299,29 +300,32 @@ void Login::MakeSharedPopups() {
         lostPanel = lost;
         lost->AddComponent<LostPanel>();
     }
-    using Field = engine::Ref<engine::GameObject> StartPanel::*;
+    // How the hub keeps each pop-up: its object, or for the award pop-up its panel.
+    using Keep = void (*)(StartPanel&, engine::GameObject&);
+    static constexpr Keep noKeep = nullptr;
     static constexpr struct {
         const char* path;
         bool underBefore;
-        Field field;
+        Keep keep;
     } popups[] = {
-        {"Prefabs/bbsPanel", true, &StartPanel::bbsPanel},
-        {"Prefabs/SigninPanel", true, &StartPanel::signinPanel},
-        {"Prefabs/emailPanel", false, &StartPanel::emailPanel},
-        {"Prefabs/feedbackPanel", false, nullptr},
-        {"Prefabs/likePanel", false, &StartPanel::likePanel},
-        {"Prefabs/orderPanel", false, &StartPanel::orderPanel},
-        {"Prefabs/wishPanel", false, &StartPanel::wishPanel},
-        {"Prefabs/TurnTablePanel", false, &StartPanel::turnTable},
-        {"Prefabs/awardPanel", true, &StartPanel::awardPanel},
-        {"Prefabs/AwardEffect", true, nullptr},
+        {"Prefabs/bbsPanel", true, [](StartPanel& hub, engine::GameObject& made) { hub.bbsPanel = &made; }},
+        {"Prefabs/SigninPanel", true, [](StartPanel& hub, engine::GameObject& made) { hub.signinPanel = &made; }},
+        {"Prefabs/emailPanel", false, [](StartPanel& hub, engine::GameObject& made) { hub.emailPanel = &made; }},
+        {"Prefabs/feedbackPanel", false, noKeep},
+        {"Prefabs/likePanel", false, [](StartPanel& hub, engine::GameObject& made) { hub.likePanel = &made; }},
+        {"Prefabs/orderPanel", false, [](StartPanel& hub, engine::GameObject& made) { hub.orderPanel = &made; }},
+        {"Prefabs/wishPanel", false, [](StartPanel& hub, engine::GameObject& made) { hub.wishPanel = &made; }},
+        {"Prefabs/TurnTablePanel", false, [](StartPanel& hub, engine::GameObject& made) { hub.turnTable = &made; }},
+        {"Prefabs/awardPanel", true,
+         [](StartPanel& hub, engine::GameObject& made) { hub.awardPanel = made.GetComponent<AwardPanel>(); }},
+        {"Prefabs/AwardEffect", true, noKeep},
     };
     for (const auto& popup : popups) {
         engine::GameObject* made =
             MakeIfAvailable(popup.path, popup.underBefore ? before.Get() : transform().parent());
-        if (made != nullptr && popup.field != nullptr) {
+        if (made != nullptr && popup.keep != nullptr) {
             if (StartPanel* hub = Hub(std::string("keeping \"") + popup.path + "\"")) {
-                hub->*popup.field = made;
+                popup.keep(*hub, *made);
             }
         }
     }

@@ -1,0 +1,9 @@
+#include "features/HubComponents.h"
+
+#include "engine/scene/ComponentRegistry.h"
+
+namespace zereziv {
+
+void RegisterHubComponents(engine::ComponentRegistry& /*registry*/) {}
+
+} // namespace zereziv
