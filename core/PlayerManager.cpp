@@ -1,5 +1,6 @@
 #include "core/PlayerManager.h"
 
+#include "core/AssetsManager.h"
 #include "core/DataManager.h"
 #include "core/EventContent.h"
 #include "core/EventManager.h"
@@ -13,15 +14,44 @@
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/CanvasScaler.h"
+#include "engine/ui/SpriteRenderer.h"
 #include "net/HttpManager.h"
+#include "zereziv/BGCtr.h"
+#include "zereziv/BodyColorCtr.h"
+#include "zereziv/BodyItem.h"
 
 #include <cmath>
+#include <optional>
+#include <string>
 
 namespace zereziv {
 namespace {
 // Diagonal over three times the density, as the game has always measured it.
 constexpr double TabletMeasure = 7.0;
 constexpr float MatchHeight = 1.0f;
+// Where an added cat-skin layer sits on the doll.
+constexpr engine::Vector3 CatLayerPosition{3.0f, -4.0f, 0.0f};
+
+// The permanent layer whose controller takes the tint of an item of that category, and the category it
+// is tinted as: the body and the coat share "clothes".
+struct TintTarget {
+    const char* layer;
+    BigEquipTypeID category;
+};
+
+std::optional<TintTarget> TintTargetOf(BigEquipTypeID category) {
+    switch (category) {
+    case BigEquipTypeID::ShenTi:
+    case BigEquipTypeID::WaiTao:
+        return TintTarget{"clothes", BigEquipTypeID::WaiTao};
+    case BigEquipTypeID::LiuHai:
+        return TintTarget{"FrontHair", BigEquipTypeID::LiuHai};
+    case BigEquipTypeID::HouTouFa:
+        return TintTarget{"backHair", BigEquipTypeID::HouTouFa};
+    default:
+        return std::nullopt;
+    }
+}
 } // namespace
 
 void PlayerManager::Declare(engine::ComponentType<PlayerManager>& type) {
@@ -115,9 +145,100 @@ void PlayerManager::OpenAppStore() {
     engine::Application::OpenURL(StoreLink + engine::Application::identifier());
 }
 
-void PlayerManager::ChangeBodyImage(const std::shared_ptr<BodyJsonObject>& /*jsonObject*/,
-                                    engine::Transform* /*Target*/, bool /*isClone*/) {
-    engine::Debug::LogWarning("PlayerManager.ChangeBodyImage: not available yet");
+void PlayerManager::ChangeBodyImage(const std::shared_ptr<BodyJsonObject>& jsonObject,
+                                    engine::Transform* Target, bool isClone) {
+    if (!jsonObject || Target == nullptr) {
+        engine::Debug::LogWarning("PlayerManager.ChangeBodyImage: no item or no doll to put it on");
+        return;
+    }
+    const BodyJsonObject& record = *jsonObject;
+    const bool cat = record.BigEquipTypeID == BigEquipTypeID::Cat;
+    auto assets = AssetsManager::Instance();
+    const auto picture = cat ? assets->GetGridSprite(record) : assets->GetBodySprite(record);
+    if (!picture) {
+        engine::Debug::LogWarning("PlayerManager.ChangeBodyImage: item " + std::to_string(record.zerezivID) +
+                                  " has no picture");
+    }
+
+    if (record.BigEquipTypeID == BigEquipTypeID::BeiJing) {
+        // A copy never shows a background.
+        if (!isClone) {
+            if (BGCtr::_instance) {
+                BGCtr::_instance->ChangeBodyBG(picture, jsonObject);
+            } else {
+                engine::Debug::LogWarning(
+                    "PlayerManager.ChangeBodyImage: there is no background to show it on");
+            }
+        }
+        return;
+    }
+
+    const auto tint = TintTargetOf(record.BigEquipTypeID);
+    ChildCount = static_cast<int>(Target->childCount());
+    for (std::size_t i = 0; i < Target->childCount(); ++i) {
+        engine::GameObject& child = Target->GetChild(i).gameObject();
+        auto* layer = child.GetComponent<BodyItem>();
+        // A layer cleared earlier in this frame is on its way out.
+        if (child.destroyPending() || layer == nullptr || !layer->myJsonObject ||
+            layer->myJsonObject->SmallEquipType != record.SmallEquipType) {
+            continue;
+        }
+        layer->ChangeMyImageSprite(picture);
+        layer->myJsonObject = jsonObject;
+        if (auto* renderer = layer->Image()) {
+            renderer->SetSortingOrder(record.layerIndex01);
+        }
+        if (tint) {
+            engine::Transform* tinted = Target->Find(tint->layer);
+            auto* colors = tinted != nullptr ? tinted->gameObject().GetComponent<BodyColorCtr>() : nullptr;
+            if (colors != nullptr) {
+                colors->ChangeColor(tint->category, record.colorId, isClone);
+            } else {
+                engine::Debug::LogWarning(
+                    std::string("PlayerManager.ChangeBodyImage: the doll has no tintable \"") + tint->layer +
+                    "\"");
+            }
+        }
+        return;
+    }
+
+    engine::GameObject* made = engine::Instantiate(assets->GetTemplate(LayerTemplate).get(), Target);
+    auto* layer = made != nullptr ? made->GetComponent<BodyItem>() : nullptr;
+    if (layer == nullptr) {
+        engine::Debug::LogWarning(std::string("PlayerManager.ChangeBodyImage: the layer template ") +
+                                  LayerTemplate + " makes no layer");
+        return;
+    }
+    made->transform().SetLocalScale(engine::Vector3{1.0f, 1.0f, 1.0f});
+    made->transform().SetLocalPosition(cat ? CatLayerPosition : engine::Vector3{0.0f, 0.0f, 0.0f});
+    if (auto* renderer = layer->Image()) {
+        renderer->sprite = picture;
+        renderer->SetSortingOrder(record.layerIndex01);
+    }
+    layer->myJsonObject = jsonObject;
+    // Only the main doll's tint controllers listen, so on a copy this tints nothing.
+    if (tint) {
+        EventManager::Instance()->BodyColorChange(tint->category, record.colorId, isClone);
+    }
+}
+
+const std::vector<std::shared_ptr<BodyJsonObject>>& PlayerManager::BodyCurrentSaveJson() {
+    bodyCurrentSaveJson.clear();
+    engine::Transform* doll = PlayerTransform.Get();
+    if (doll == nullptr) {
+        engine::Debug::LogWarning("PlayerManager.BodyCurrentSaveJson: the scene has no doll");
+        return bodyCurrentSaveJson;
+    }
+    for (const BodyItem* layer : doll->gameObject().GetComponentsInChildren<BodyItem>()) {
+        if (layer->myJsonObject) {
+            bodyCurrentSaveJson.push_back(layer->myJsonObject);
+        }
+    }
+    if (BGCtr::_instance && BGCtr::_instance->CurrentBGJsonObject &&
+        BGCtr::_instance->CurrentBGJsonObject->zerezivID != 0) {
+        bodyCurrentSaveJson.push_back(BGCtr::_instance->CurrentBGJsonObject);
+    }
+    return bodyCurrentSaveJson;
 }
 
 void PlayerManager::RoomChangeImage(const std::shared_ptr<RoomJsonObject>& /*jsonObject*/) {

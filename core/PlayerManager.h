@@ -57,9 +57,21 @@ public:
     void OnClickOpenStore();
     static void OpenAppStore();
 
-    // The doll and room builders' handlers of the item cells' clicks.
+    static constexpr const char* LayerTemplate = "Prefabs/BodyItem";
+
+    // The outfit now on the main doll, refilled on every read.
+    std::vector<std::shared_ptr<BodyJsonObject>> bodyCurrentSaveJson;
+    // The child count of the last doll node an item was put on.
+    int ChildCount = 0;
+
+    // The doll and room builders' handlers of the item cells' clicks. ChangeBodyImage puts one item on the
+    // doll (or copy, isClone) under Target: it replaces the layer of the item's slot, or adds a layer.
     void ChangeBodyImage(const std::shared_ptr<BodyJsonObject>& jsonObject, engine::Transform* Target, bool isClone);
     void RoomChangeImage(const std::shared_ptr<RoomJsonObject>& jsonObject);
+
+    // The records of the main doll's active layers in hierarchy order, then the worn background. The same
+    // list every time: a caller that keeps the outfit copies it.
+    const std::vector<std::shared_ptr<BodyJsonObject>>& BodyCurrentSaveJson();
 
 private:
     engine::Routine ReportStart();
