@@ -1,13 +1,205 @@
 #include "core/AwardPanel.h"
 
+#include "core/AssetsManager.h"
+#include "core/AwardType.h"
+#include "core/Boom.h"
+#include "core/DataManager.h"
+#include "core/FrameAnim.h"
+#include "core/PanelController.h"
+#include "core/RequiredChild.h"
+#include "core/SmallTools.h"
 #include "engine/core/Debug.h"
+#include "engine/math/Color.h"
+#include "engine/render/Sprite.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
+#include "engine/scene/Tweens.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiTweens.h"
+
+#include <optional>
+#include <string>
+#include <utility>
 
 namespace zereziv {
+namespace {
 
-void AwardPanel::ShowAward(const std::string& sprite, int num, bool /*showLine*/, bool /*Scale*/,
+constexpr const char* Owner = "AwardPanel: the pop-up";
+
+template <class T> T* Child(engine::Transform& root, const char* path) {
+    return RequiredChild<T>(root, path, Owner);
+}
+
+engine::GameObject* ChildObject(engine::Transform& root, const char* path) {
+    engine::Transform* child = Child<engine::Transform>(root, path);
+    return child != nullptr ? &child->gameObject() : nullptr;
+}
+
+void SetText(engine::Text* label, int number) {
+    if (label == nullptr) {
+        return;
+    }
+    const auto& texts = DataManager::Instance()->languageDic;
+    const auto found = texts.find(number);
+    if (found == texts.end()) {
+        engine::Debug::LogWarning("AwardPanel: the language table has no text " + std::to_string(number));
+        return;
+    }
+    label->text = found->second;
+}
+
+// The burst a confirmed icon starts: diamonds and gold by the icon's name, nothing for the others.
+std::optional<AwardType> BurstOf(const engine::Sprite& sprite) {
+    const std::string& name = sprite.name();
+    if (name == "Diamond" || name == "1") {
+        return AwardType::Diamond;
+    }
+    if (name == "Gold" || name == "8") {
+        return AwardType::Glod;
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+void AwardPanel::OnPanelCreated() {
+    PanelController::Instance()->PanelInit(PanelType::Award, this);
+    engine::Transform& root = transform();
+    autoImage = Child<engine::Image>(root, "Image/Buy/autoImage");
+    Line = Child<engine::Image>(root, "Image/Buy/Line");
+    numText = Child<engine::Text>(root, "Image/Buy/num/num");
+    sum = ChildObject(root, "Image/Buy/num");
+    tip = ChildObject(root, "tip");
+    if (auto* confirm = Child<engine::Button>(root, "Image/gongxi")) {
+        confirm->onClick.AddListener(*this, &AwardPanel::OnConfirm);
+    }
+    SetText(Child<engine::Text>(root, "tip/Text"), TipText);
+    SetText(Child<engine::Text>(root, "Image/gongxi/Text"), ConfirmText);
+    if (engine::Transform* stars = Child<engine::Transform>(root, "Image/Buy/flashStar")) {
+        for (engine::Transform* star : stars->children()) {
+            if (auto* image = star->gameObject().GetComponent<engine::Image>()) {
+                flashStars.emplace_back(image);
+            }
+        }
+    }
+    frameAnim = Child<FrameAnim>(root, "frameAnim");
+    frameImg = Child<engine::Image>(root, "frameAnim");
+}
+
+void AwardPanel::ON_OnPanelEnterFromPre() {
+    Mask(true);
+    transform().SetLocalScale(one);
+}
+
+void AwardPanel::CP_OnPanelEnterFromNext() {
+    Mask(true);
+}
+
+void AwardPanel::CC_OnPanelExitToPre() {
+    Mask(false);
+    transform().SetLocalScale(engine::Vector3(0.0f, 0.0f, 0.0f));
+    if (awardItems.empty()) {
+        engine::Debug::LogError("AwardPanel: closed with no reward pending");
+    } else {
+        const AwardItem closed = std::move(awardItems.top());
+        awardItems.pop();
+        // Gold and diamonds wait for their burst, which shows the next reward when it is over.
+        const auto assets = AssetsManager::Instance();
+        if (closed.sprite != assets->GetImage(CoinSprite) &&
+            closed.sprite != assets->GetImage(DiamondSprite)) {
+            if (Boom* burst = Boom::_instance.Get()) {
+                burst->IsToNextAward(true);
+            } else {
+                engine::Debug::Log("AwardPanel: no burst in the scene; the next reward follows at once");
+                ToNextAward();
+            }
+        }
+    }
+    ResetGlow();
+}
+
+void AwardPanel::ShowAward(std::shared_ptr<engine::Sprite> sprite, int num, bool showLine, bool Scale,
                            float /*scalex*/, float /*scaley*/) {
-    engine::Debug::LogWarning("AwardPanel.ShowAward: not available yet (" + sprite + ", " +
-                              std::to_string(num) + ")");
+    Show(sprite, num);
+    awardItems.push(AwardItem{std::move(sprite), num});
+    if (!Scale && autoImage) {
+        autoImage->transform().SetLocalScale(one);
+    }
+    if (Line) {
+        Line->gameObject().SetActive(showLine);
+    }
+    // One twinkle per star, however many rewards arrive together.
+    SmallTools::KillTween(flashStars);
+    SmallTools::FlashTween(flashStars);
+    if (frameAnim) {
+        frameAnim->Play();
+    }
+    PlayEffect();
+}
+
+void AwardPanel::ToNextAward() {
+    if (awardItems.empty()) {
+        SmallTools::KillTween(flashStars);
+        return;
+    }
+    const AwardItem& next = awardItems.top();
+    Show(next.sprite, next.sum);
+    PanelController::Instance()->GotoPanel(PanelType::Award);
+    PlayEffect();
+}
+
+void AwardPanel::Show(const std::shared_ptr<engine::Sprite>& sprite, int num) {
+    if (sum) {
+        sum->SetActive(num != 0);
+    }
+    if (autoImage) {
+        autoImage->sprite = sprite;
+    }
+    if (numText) {
+        numText->text = "X" + std::to_string(num);
+    }
+}
+
+void AwardPanel::PlayEffect() {
+    engine::Image* glow = frameImg.Get();
+    if (glow == nullptr) {
+        return;
+    }
+    // A glow already running starts over rather than fighting the new one.
+    engine::DOKillAll(glow->transform());
+    engine::DOKillAll(*glow);
+    ResetGlow();
+    engine::DOScale(glow->transform(), GlowScale, GlowSeconds);
+    engine::DOFade(*glow, 0.0f, GlowSeconds);
+}
+
+void AwardPanel::SetTip(bool isShow) {
+    if (tip) {
+        tip->SetActive(isShow);
+    }
+}
+
+void AwardPanel::OnConfirm() {
+    const std::shared_ptr<engine::Sprite> shown = autoImage ? autoImage->sprite : nullptr;
+    if (shown) {
+        if (const auto burst = BurstOf(*shown)) {
+            if (Boom* boom = Boom::_instance.Get()) {
+                boom->ToBoom(*burst);
+            } else {
+                engine::Debug::Log("AwardPanel: no burst in the scene to play");
+            }
+        }
+    }
+    PanelController::Instance()->BackFunction();
+}
+
+void AwardPanel::ResetGlow() {
+    if (engine::Image* glow = frameImg.Get()) {
+        glow->transform().SetLocalScale(one);
+        glow->color = engine::Color::white();
+    }
 }
 
 } // namespace zereziv

@@ -1,9 +1,12 @@
 #include "core/CoreComponents.h"
 
+#include "core/AwardPanel.h"
 #include "core/BeforeCanvas.h"
+#include "core/Boom.h"
 #include "core/CanvasSortLayer.h"
 #include "core/Check.h"
 #include "core/CloundLaunchAni.h"
+#include "core/EffectItem.h"
 #include "core/FrameAnim.h"
 #include "core/LoadingPanel.h"
 #include "core/MenuMgr.h"
@@ -29,6 +32,9 @@ void RegisterCoreComponents(engine::ComponentRegistry& registry) {
     registry.Register<BeforeCanvas>("BeforeCanvas", &BeforeCanvas::Declare);
     registry.Register<SmallTools>("SmallTools");
     registry.Register<MenuMgr>("MenuMgr", &MenuMgr::Declare);
+    registry.Register<AwardPanel>("AwardPanel");
+    registry.Register<Boom>("Boom", &Boom::Declare);
+    registry.Register<EffectItem>("EffectItem", &EffectItem::Declare);
     RegisterPanelComponents(registry);
     RegisterTableComponents(registry);
     RegisterNetComponents(registry);

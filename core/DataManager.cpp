@@ -1,13 +1,17 @@
 #include "core/DataManager.h"
 
+#include "core/AssetsManager.h"
 #include "core/AwardPanel.h"
 #include "core/ColorTable.h"
 #include "core/EventContent.h"
 #include "core/PanelController.h"
+#include "engine/core/Debug.h"
 #include "engine/io/prefs/PlayerPrefs.h"
 #include "engine/runtime/Application.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/ui/Camera.h"
+#include "features/StartPanel.h"
+#include "net/HttpManager.h"
 
 #include <algorithm>
 #include <limits>
@@ -16,16 +20,25 @@
 namespace zereziv {
 namespace {
 
-// The award icons of the three currencies.
-const std::string DiamondSprite = "StaticImage/Diamond";
-const std::string CoinSprite = "StaticImage/Gold";
-const std::string TicketSprite = "StaticImage/ticket";
-
 template <class T> T& Made(std::optional<T>& field) {
     if (!field) {
         field.emplace();
     }
     return *field;
+}
+
+// Announces a rise of a total on the hub's award pop-up.
+void ShowRise(const std::string& sprite, int rise) {
+    HttpManager* http = HttpManager::instance.Get();
+    StartPanel* hub = http != nullptr ? http->startPanel.Get() : nullptr;
+    AwardPanel* award = hub != nullptr ? hub->awardPanel.Get() : nullptr;
+    if (award == nullptr) {
+        engine::Debug::LogWarning("DataManager: no award pop-up on the hub to show a rise of " +
+                                  std::to_string(rise) + " (" + sprite + ")");
+        return;
+    }
+    award->ShowAward(AssetsManager::Instance()->GetImage(sprite), rise, false, false, 1.0f, 1.0f);
+    SingleTon<PanelController>::Instance()->GotoPanel(PanelType::Award);
 }
 
 } // namespace
@@ -114,15 +127,15 @@ void DataManager::SaveIDAndTargetTransform(std::map<std::int16_t, Node> value) {
 }
 
 void DataManager::Diamond(int value) {
-    StoreTotal(diamond, value, DiamondSprite, &EventManager::OnDiamondChange);
+    StoreTotal(diamond, value, AwardPanel::DiamondSprite, &EventManager::OnDiamondChange);
 }
 
 void DataManager::Coin(int value) {
-    StoreTotal(coin, value, CoinSprite, &EventManager::OnCoinChange);
+    StoreTotal(coin, value, AwardPanel::CoinSprite, &EventManager::OnCoinChange);
 }
 
 void DataManager::Ticket(int value) {
-    StoreTotal(ticket, value, TicketSprite, &EventManager::OnTicketChange);
+    StoreTotal(ticket, value, AwardPanel::TicketSprite, &EventManager::OnTicketChange);
 }
 
 void DataManager::StoreTotal(int& total, int value, const std::string& sprite, Raiser raise) {
@@ -130,8 +143,7 @@ void DataManager::StoreTotal(int& total, int value, const std::string& sprite, R
     const std::int64_t rise = std::int64_t{value} - std::int64_t{total};
     if (rise > 0) {
         const auto shown = static_cast<int>(std::min<std::int64_t>(rise, std::numeric_limits<int>::max()));
-        AwardPanel::ShowAward(sprite, shown, false, false, 1.0f, 1.0f);
-        SingleTon<PanelController>::Instance()->GotoPanel(PanelType::Award);
+        ShowRise(sprite, shown);
     }
     total = value;
     (*SingleTon<EventManager>::Instance().*raise)(total);

@@ -7,6 +7,9 @@
 #include "engine/scene/GameObject.h"
 #include "engine/testing/TestWorld.h"
 #include "engine/ui/Camera.h"
+#include "features/StartPanel.h"
+#include "net/HttpManager.h"
+#include "tests/core/AwardFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -137,62 +140,8 @@ TEST_F(DataManagerTest, TheContainersAreTheSameOnEveryReadAndStoredBySetters) {
     EXPECT_TRUE(store().BodyJson().empty());
 }
 
-TEST_F(DataManagerTest, ARiseOfATotalShowsTheAwardAndEveryStoreAnnouncesTheTotal) {
-    struct Currency {
-        const char* name;
-        std::function<void(DataManager&, int)> set;
-        std::function<int(const DataManager&)> get;
-        zereziv::ChangeEvent<EventManager, int> EventManager::*event;
-        const char* sprite;
-    };
-    const std::vector<Currency> currencies = {
-        {"gold", [](DataManager& d, int v) { d.Coin(v); }, [](const DataManager& d) { return d.Coin(); },
-         &EventManager::CoinChangeEvent, "StaticImage/Gold"},
-        {"diamonds", [](DataManager& d, int v) { d.Diamond(v); },
-         [](const DataManager& d) { return d.Diamond(); }, &EventManager::DiamondChangeEvent,
-         "StaticImage/Diamond"},
-        {"tickets", [](DataManager& d, int v) { d.Ticket(v); },
-         [](const DataManager& d) { return d.Ticket(); }, &EventManager::TicketChangeEvent,
-         "StaticImage/ticket"},
-    };
-    struct Step {
-        int value;
-        int award; // 0: none
-    };
-    const std::vector<Step> steps = {{500, 0}, {520, 20}, {300, 0}, {300, 0}, {301, 1}};
-    for (const Currency& currency : currencies) {
-        SCOPED_TRACE(currency.name);
-        DropSingletons();
-        engine::Debug::ClearJournal();
-        MakePanel(PanelType::Start, true);
-        CountingPanel& award = MakePanel(PanelType::Award, true);
-        Announcements heard;
-        (SingleTon<EventManager>::Instance().get()->*currency.event)
-            .Add(EventManager::CoinChangeDelegate(&heard, &Announcements::OnTotal));
-
-        int opened = 0;
-        for (const Step& step : steps) {
-            SCOPED_TRACE(step.value);
-            currency.set(store(), step.value);
-            EXPECT_EQ(currency.get(store()), step.value);
-            EXPECT_EQ(heard.totals.back(), step.value);
-            const std::string shown = "AwardPanel.ShowAward: not available yet (" +
-                                      std::string(currency.sprite) + ", " + std::to_string(step.award) + ")";
-            EXPECT_EQ(test_.CountLog(shown), step.award > 0 ? 1u : 0u);
-            opened += step.award > 0 ? 1 : 0;
-            EXPECT_EQ(award.opened, opened);
-            // The award closes again, as its confirm button would.
-            if (step.award > 0) {
-                SingleTon<PanelController>::Instance()->BackFuntion();
-            }
-            engine::Debug::ClearJournal();
-        }
-        EXPECT_EQ(heard.totals.size(), steps.size());
-        EXPECT_EQ(test_.ErrorCount(), 0u);
-    }
-}
-
-// The rise is reckoned in 64 bits: no first total opens an award, whatever its sign.
+// The rise is reckoned in 64 bits: no first total opens an award, whatever its sign. Without the hub's
+// award pop-up each rise is one warning naming it.
 TEST_F(DataManagerTest, TheRiseOfATotalNeverOverflows) {
     struct Case {
         int from;
@@ -217,23 +166,52 @@ TEST_F(DataManagerTest, TheRiseOfATotalNeverOverflows) {
         }
         store().Diamond(c.to);
         EXPECT_EQ(store().Diamond(), c.to);
-        const std::size_t shown = test_.CountLog(
-            "AwardPanel.ShowAward: not available yet (StaticImage/Diamond, " + std::to_string(c.award) + ")");
+        const std::size_t shown =
+            test_.CountLog("DataManager: no award pop-up on the hub to show a rise of " +
+                           std::to_string(c.award) + " (StaticImage/Diamond)");
         EXPECT_EQ(shown, c.award > 0 ? 1u : 0u);
         EXPECT_EQ(test_.WarningCount(), c.award > 0 ? 1u : 0u);
     }
 }
 
-TEST_F(DataManagerTest, AnAwardWithoutARegisteredAwardPanelIsReportedAndTheTotalStored) {
-    MakePanel(PanelType::Start, true);
-    Announcements heard;
-    SingleTon<EventManager>::Instance()->CoinChangeEvent.Add(
-        EventManager::CoinChangeDelegate(&heard, &Announcements::OnTotal));
-    store().Coin(10);
-    store().Coin(15);
-    EXPECT_EQ(heard.totals, (std::vector<int>{10, 15}));
-    EXPECT_EQ(test_.CountLog("PanelController: no panel registered for Award"), 1u);
-    EXPECT_EQ(test_.ErrorCount(), 1u);
+// Without the game server's client, without its hub or without the hub's pop-up a rise is reported; the
+// total is stored and announced all the same.
+TEST_F(DataManagerTest, ARiseWithoutTheHubsAwardPopUpIsReportedAndTheTotalStored) {
+    struct Case {
+        const char* name;
+        bool client;
+        bool hub;
+    };
+    const std::vector<Case> cases = {
+        {"no client", false, false}, {"no hub", true, false}, {"no pop-up", true, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        DropSingletons();
+        engine::Debug::ClearJournal();
+        MakePanel(PanelType::Start, true);
+        CountingPanel& award = MakePanel(PanelType::Award, true);
+        // Inactive, so that neither builds anything of its own.
+        auto& common = engine::GameObject::Create("Common");
+        common.SetActive(false);
+        zereziv::HttpManager::instance = c.client ? &common.AddComponent<zereziv::HttpManager>() : nullptr;
+        if (c.hub) {
+            zereziv::HttpManager::instance->startPanel = &common.AddComponent<zereziv::StartPanel>();
+        }
+        Announcements heard;
+        SingleTon<EventManager>::Instance()->CoinChangeEvent.Add(
+            EventManager::CoinChangeDelegate(&heard, &Announcements::OnTotal));
+        store().Coin(10);
+        store().Coin(15);
+        EXPECT_EQ(heard.totals, (std::vector<int>{10, 15}));
+        EXPECT_EQ(store().Coin(), 15);
+        EXPECT_EQ(
+            test_.CountLog("DataManager: no award pop-up on the hub to show a rise of 5 (StaticImage/Gold)"),
+            1u);
+        EXPECT_EQ(test_.WarningCount(), 1u);
+        EXPECT_EQ(test_.ErrorCount(), 0u);
+        EXPECT_EQ(award.opened, 0);
+    }
+    zereziv::HttpManager::instance = nullptr;
 }
 
 TEST_F(DataManagerTest, FlagSettersAnnounceEveryStore) {
@@ -348,6 +326,59 @@ TEST(DataManagerColorTest, TheFirstReadOfTheColoursLoadsTheirTable) {
     EXPECT_EQ(SingleTon<DataManager>::Instance()->ColorData().size(), 1u);
     EXPECT_EQ(test.ErrorCount(), 0u);
     SingleTon<DataManager>::SetInstance(nullptr);
+}
+
+// A rise of a total shows on the hub's award pop-up with the currency's icon; every store announces the
+// total.
+class DataManagerAwardTest : public awardtest::AwardFixture {};
+
+TEST_F(DataManagerAwardTest, ARiseOfATotalShowsTheAwardAndEveryStoreAnnouncesTheTotal) {
+    struct Currency {
+        const char* name;
+        std::function<void(DataManager&, int)> set;
+        std::function<int(const DataManager&)> get;
+        zereziv::ChangeEvent<EventManager, int> EventManager::*event;
+        const char* icon;
+    };
+    const std::vector<Currency> currencies = {
+        {"gold", [](DataManager& d, int v) { d.Coin(v); }, [](const DataManager& d) { return d.Coin(); },
+         &EventManager::CoinChangeEvent, "Gold"},
+        {"diamonds", [](DataManager& d, int v) { d.Diamond(v); },
+         [](const DataManager& d) { return d.Diamond(); }, &EventManager::DiamondChangeEvent, "Diamond"},
+        {"tickets", [](DataManager& d, int v) { d.Ticket(v); },
+         [](const DataManager& d) { return d.Ticket(); }, &EventManager::TicketChangeEvent, "ticket"},
+    };
+    struct Step {
+        int value;
+        const char* shown; // nullptr: nothing opens
+    };
+    // The first total replaces the start value; only a rise opens the pop-up.
+    const std::vector<Step> steps = {
+        {100, nullptr}, {150, "X50"}, {150, nullptr}, {120, nullptr}, {121, "X1"}};
+    for (const Currency& currency : currencies) {
+        SCOPED_TRACE(currency.name);
+        Announcements heard;
+        (SingleTon<EventManager>::Instance().get()->*currency.event)
+            .Add(EventManager::CoinChangeDelegate(&heard, &Announcements::OnTotal));
+        auto& data = *SingleTon<DataManager>::Instance();
+        for (const Step& step : steps) {
+            SCOPED_TRACE(step.value);
+            currency.set(data, step.value);
+            EXPECT_EQ(currency.get(data), step.value);
+            EXPECT_EQ(heard.totals.back(), step.value);
+            EXPECT_EQ(PopUpShown(), step.shown != nullptr);
+            if (step.shown != nullptr) {
+                EXPECT_EQ(IconName(), currency.icon);
+                EXPECT_EQ(CountShown(), step.shown);
+                EXPECT_EQ(award().awardItems.size(), 1u);
+                // The award closes again, as its confirm button would.
+                SingleTon<PanelController>::Instance()->BackFuntion();
+            }
+        }
+        EXPECT_EQ(heard.totals.size(), steps.size());
+    }
+    EXPECT_EQ(test().ErrorCount(), 0u);
+    EXPECT_EQ(test().WarningCount(), 0u);
 }
 
 } // namespace
