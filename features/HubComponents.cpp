@@ -1,9 +1,16 @@
 #include "features/HubComponents.h"
 
+#include "core/CoinUI.h"
+#include "core/DiamondUI.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "features/StartPanel.h"
 
 namespace zereziv {
 
-void RegisterHubComponents(engine::ComponentRegistry& /*registry*/) {}
+void RegisterHubComponents(engine::ComponentRegistry& registry) {
+    registry.Register<StartPanel>("StartPanel");
+    registry.Register<DiamondUI>("DiamondUI");
+    registry.Register<CoinUI>("CoinUI");
+}
 
 } // namespace zereziv

@@ -1,7 +1,6 @@
 #include "net/LoginComponents.h"
 
 #include "engine/scene/ComponentRegistry.h"
-#include "features/StartPanel.h"
 #include "net/Login.h"
 #include "net/LostPanel.h"
 
@@ -10,7 +9,6 @@ namespace zereziv {
 void RegisterLoginComponents(engine::ComponentRegistry& registry) {
     registry.Register<Login>("Login", &Login::Declare);
     registry.Register<LostPanel>("LostPanel");
-    registry.Register<StartPanel>("StartPanel");
 }
 
 } // namespace zereziv

@@ -78,8 +78,14 @@ TEST(PackagedSprites, TheToolCoversEverySpritePathThePackagedTablesName) {
         {"language", false, "Nationalflag", "SoureImage/likePanel/flag/", "", hasFlag},
     };
     std::set<std::string> named = {"soureimage/likepanel/flag/uk", "soureimage/head/head_01",
-                                         "staticimage/gold", "staticimage/diamondicon", "staticimage/diamond",
-                                         "staticimage/ticket"};
+                                   "staticimage/gold",             "staticimage/diamondicon",
+                                   "staticimage/diamond",          "staticimage/ticket",
+                                   "staticimage/wishbutton",       "staticimage/turnbutton",
+                                   "staticimage/email",            "staticimage/signin"};
+    // The hub's cat skins, one per ball level of the merge game.
+    for (int level = 1; level <= 50; ++level) {
+        named.insert("ui/source/skin/" + std::to_string(level));
+    }
     std::size_t rowsSeen = 0;
     for (const auto& rule : rules) {
         for (const auto& row : Rows(rule.table, rule.array)) {

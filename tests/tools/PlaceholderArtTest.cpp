@@ -63,8 +63,22 @@ const std::vector<Expected>& Drawn() {
         {"UI/start/bg", 128, 128, true},
         {"UI/start/photo", 128, 128, true},
         {"UI/effect/ring", 128, 128, true},
+        {"StaticImage/WishButton", 160, 160, true},
+        {"StaticImage/TurnButton", 160, 160, true},
+        {"StaticImage/email", 160, 160, true},
+        {"StaticImage/signin", 160, 160, true},
     };
-    return drawn;
+    static const std::vector<Expected> withSkins = [] {
+        std::vector<Expected> all = drawn;
+        // One cat skin per ball level; level 3's comes from the outfit table.
+        for (int level = 1; level <= 50; ++level) {
+            if (level != 3) {
+                all.push_back({"UI/Source/skin/" + std::to_string(level), 200, 200, false});
+            }
+        }
+        return all;
+    }();
+    return withSkins;
 }
 
 std::shared_ptr<engine::Texture> Picture(const fs::path& file) {
@@ -101,7 +115,7 @@ double DrawnShare(const engine::Texture& picture) {
 TEST_F(ArtFixture, EveryNamedSpriteWithoutRealArtIsDrawnAsAPngOfItsUse) {
     WriteBytes(resources_ / kOutfit / "801Thumb.png", RealPicture(7, 5));
     const auto summary = Run();
-    EXPECT_EQ(summary.Line(), "placeholder-art: 39 sprite paths: 1 real, 38 drawn, 0 unchanged, 0 removed, 0 failed");
+    EXPECT_EQ(summary.Line(), "placeholder-art: 92 sprite paths: 1 real, 91 drawn, 0 unchanged, 0 removed, 0 failed");
 
     std::set<std::string> expected;
     for (const auto& picture : Drawn()) {
@@ -192,7 +206,7 @@ TEST_F(ArtFixture, RealArtWinsThroughTheOverlayAndIsNeverOverwritten) {
     // Real art for a picture drawn before: the stand-in goes.
     WriteBytes(resources_ / kOutfit / "101img.png", RealPicture(9, 9));
     const auto summary = Run();
-    EXPECT_EQ(summary.Line(), "placeholder-art: 39 sprite paths: 2 real, 0 drawn, 37 unchanged, 1 removed, 0 failed");
+    EXPECT_EQ(summary.Line(), "placeholder-art: 92 sprite paths: 2 real, 0 drawn, 90 unchanged, 1 removed, 0 failed");
     EXPECT_FALSE(fs::exists(out_ / kOutfit / "101img.png"));
     engine::Resources fresh(std::vector<fs::path>{resources_, out_});
     EXPECT_EQ(fresh.Load<engine::Texture>(std::string(kOutfit) + "101img")->width(), 9);
@@ -200,13 +214,13 @@ TEST_F(ArtFixture, RealArtWinsThroughTheOverlayAndIsNeverOverwritten) {
 }
 
 TEST_F(ArtFixture, ASecondRunWritesNothingAndAPictureChangedByHandIsDrawnAgain) {
-    EXPECT_EQ(Run().drawn, 39u);
+    EXPECT_EQ(Run().drawn, 92u);
     const auto first = Made();
     const auto manifest = out_ / OverlayManifest::kFileName;
     const auto manifestTime = fs::last_write_time(manifest);
 
     const auto again = Run();
-    EXPECT_EQ(again.Line(), "placeholder-art: 39 sprite paths: 0 real, 0 drawn, 39 unchanged, 0 removed, 0 failed");
+    EXPECT_EQ(again.Line(), "placeholder-art: 92 sprite paths: 0 real, 0 drawn, 92 unchanged, 0 removed, 0 failed");
     EXPECT_EQ(Made(), first);
     EXPECT_EQ(fs::last_write_time(manifest), manifestTime);
 
@@ -214,7 +228,7 @@ TEST_F(ArtFixture, ASecondRunWritesNothingAndAPictureChangedByHandIsDrawnAgain) 
     WriteText(out_ / "SoureImage/tao/6thumb.png", "not a picture");
     const auto mended = Run();
     EXPECT_EQ(mended.drawn, 2u);
-    EXPECT_EQ(mended.unchanged, 37u);
+    EXPECT_EQ(mended.unchanged, 90u);
     EXPECT_EQ(Picture(out_ / "SoureImage/tao/6thumb.png")->width(), 200);
     EXPECT_TRUE(fs::exists(out_ / "UI/panel/frame.png"));
     EXPECT_EQ(Errors(), 0u);
@@ -233,7 +247,7 @@ TEST_F(ArtFixture, PicturesNoLongerNamedAreRemovedButOtherFilesStay) {
     fs::remove(resources_ / "Effect" / "clickPtc.json");
 
     const auto summary = Run();
-    EXPECT_EQ(summary.Line(), "placeholder-art: 34 sprite paths: 0 real, 0 drawn, 34 unchanged, 5 removed, 0 failed");
+    EXPECT_EQ(summary.Line(), "placeholder-art: 87 sprite paths: 0 real, 0 drawn, 87 unchanged, 5 removed, 0 failed");
     const char* gone[] = {"SoureImage/store_room_thumb/1201thumb.png", "SoureImage/store_room_thumb/1201img.png",
                           "SoureImage/payIcon/removeAds.png", "SoureImage/payIcon/diamond_1.png",
                           "UI/effect/ring.png"};
@@ -248,7 +262,7 @@ TEST_F(ArtFixture, PicturesNoLongerNamedAreRemovedButOtherFilesStay) {
     EXPECT_TRUE(fs::exists(out_ / "SoureImage/store_room_thumb/1101img.png"));
     EXPECT_EQ(ReadText(out_ / "SoureImage/store_room_thumb/mine.png"), "kept");
     EXPECT_EQ(ReadText(out_ / "notes.txt"), "kept");
-    EXPECT_EQ(manifest.files().size(), 34u);
+    EXPECT_EQ(manifest.files().size(), 87u);
 }
 
 TEST_F(ArtFixture, AnUnreadableManifestDrawsEverythingAgainAndRemovesNothing) {
@@ -257,13 +271,13 @@ TEST_F(ArtFixture, AnUnreadableManifestDrawsEverythingAgainAndRemovesNothing) {
     WriteText(out_ / OverlayManifest::kFileName, "{\"files\": [");
     engine::Debug::ClearJournal();
     const auto summary = Run();
-    EXPECT_EQ(summary.drawn, 39u);
+    EXPECT_EQ(summary.drawn, 92u);
     EXPECT_EQ(summary.removed, 0u);
     EXPECT_TRUE(fs::exists(out_ / "UI/old.png"));
     // The fixture's three, and the manifest's.
     ASSERT_EQ(Warnings().size(), 4u);
     EXPECT_NE(Warnings()[3].find("is malformed"), std::string::npos) << Warnings()[3];
-    EXPECT_EQ(OverlayManifest::Load(out_ / OverlayManifest::kFileName).files().size(), 39u);
+    EXPECT_EQ(OverlayManifest::Load(out_ / OverlayManifest::kFileName).files().size(), 92u);
 }
 
 TEST_F(ArtFixture, AMissingResourceFolderFailsAndLeavesTheOutputAlone) {

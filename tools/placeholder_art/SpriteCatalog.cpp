@@ -23,6 +23,9 @@ using nlohmann::json;
 
 constexpr const char* kStaticIcons[] = {"StaticImage/Gold", "StaticImage/Diamondicon", "StaticImage/Diamond",
                                         "StaticImage/ticket"};
+// The pictures the hub loads by path: its wish and wheel buttons and the tip bubble's mail and sign-in signs.
+constexpr const char* kHubPictures[] = {"StaticImage/WishButton", "StaticImage/TurnButton", "StaticImage/email",
+                                        "StaticImage/signin"};
 
 std::string Lower(std::string_view text) {
     std::string out(text);
@@ -129,6 +132,15 @@ public:
             "the default avatar");
         for (const char* icon : kStaticIcons) {
             Add({icon, ArtKind::Icon, LastSegment(icon), "", -1}, "the currency icons");
+        }
+        for (const char* picture : kHubPictures) {
+            Add({picture, ArtKind::Icon, LastSegment(picture), "", -1}, "the hub");
+        }
+        // The hub's cat shows the skin of the merge game's highest ball level; skins the outfit table
+        // lists already keep their look.
+        for (int level = 1; level <= SpriteCatalog::kCatLevels; ++level) {
+            const std::string id = std::to_string(level);
+            Add({SpriteCatalog::kCatFolder + id, ArtKind::OutfitThumb, id, "skin", -1}, "the cat levels");
         }
     }
 

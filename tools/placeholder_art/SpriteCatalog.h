@@ -10,7 +10,8 @@ namespace zereziv::tools {
 // Every sprite path the game will ask for, read from the resource folder:
 // - the item tables: an outfit item's grid picture, worn picture, line art and white tint layer; a room
 //   item's grid and placed pictures; a suit's grid and large pictures; the store offers' icons;
-// - the country table's flags and the fallback flag; the default avatar; the currency icons;
+// - the country table's flags and the fallback flag; the default avatar; the currency icons; the hub's
+//   button and tip pictures and its cat skins, one per ball level;
 // - every picture field of the scene and template files (see SpriteFieldRules).
 class SpriteCatalog {
 public:
@@ -27,6 +28,8 @@ public:
     static constexpr const char* kTemplateFolders[] = {"Prefabs", "Scenes", "Effect"};
     // The outfit category whose grid picture lives in kCatFolder.
     static constexpr int kCatCategory = 18;
+    // The merge game's ball levels, 1 to this, each with a cat skin in kCatFolder.
+    static constexpr int kCatLevels = 50;
 
     // Each path once (paths that differ only in case are one), tables first, in the order found.
     // Rows and fields that name no usable path are left out after a warning.

@@ -1,0 +1,541 @@
+#include "features/StartPanel.h"
+
+#include "core/AssetsManager.h"
+#include "core/BeforeCanvas.h"
+#include "core/CallBack.h"
+#include "core/CloundLaunchAni.h"
+#include "core/DataManager.h"
+#include "core/EventCenter.h"
+#include "core/EventManager.h"
+#include "core/EventType.h"
+#include "core/FrameAnim.h"
+#include "core/PanelController.h"
+#include "core/PlayerManager.h"
+#include "core/RequiredChild.h"
+#include "core/SmallTools.h"
+#include "engine/core/AsyncOperation.h"
+#include "engine/core/Debug.h"
+#include "engine/io/json/Json.h"
+#include "engine/math/Random.h"
+#include "engine/math/Vector2.h"
+#include "engine/math/Vector3.h"
+#include "engine/render/Sprite.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
+#include "engine/scene/Tweens.h"
+#include "engine/scene/World.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/SpriteRenderer.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiTweens.h"
+#include "merge/core/Qam_DataManager.h"
+#include "net/HttpManager.h"
+#include "net/Login.h"
+#include "net/messages/BackMsgRewards.h"
+#include "zereziv/CreateBody.h"
+
+#include <fmt/format.h>
+
+#include <functional>
+#include <utility>
+#include <vector>
+
+namespace zereziv {
+namespace {
+
+constexpr const char* Owner = "StartPanel: the hub";
+constexpr const char* StorePanelPath = "Before/SuitPanel/StorePanel";
+constexpr const char* RoomPanelName = "RoomPanel";
+constexpr int WishLabel = 50035;
+constexpr int TurnLabel = 50059;
+
+template <class T> T* Child(engine::Transform& root, const char* path) {
+    return RequiredChild<T>(root, path, Owner);
+}
+
+engine::GameObject* ChildObject(engine::Transform& root, const char* path) {
+    engine::Transform* child = root.Find(path);
+    if (child == nullptr) {
+        engine::Debug::LogError(std::string(Owner) + " has no \"" + path + "\"");
+        return nullptr;
+    }
+    return &child->gameObject();
+}
+
+std::string LanguageText(int number) {
+    const auto& texts = DataManager::Instance()->languageDic;
+    const auto found = texts.find(number);
+    if (found == texts.end()) {
+        engine::Debug::LogWarning("StartPanel: the language table has no text " + std::to_string(number));
+        return {};
+    }
+    return found->second;
+}
+
+// One line for a step that needs something not built yet.
+void Later(const std::string& what, const std::string& step) {
+    engine::Debug::Log("StartPanel: " + what + " is not available yet; " + step + " skipped");
+}
+
+void Open(PanelType type) {
+    PanelController::Instance()->GotoPanel(type);
+}
+
+// A reply of the wish or the wheel whose code passes: its data, else nothing.
+template <class Reply>
+std::shared_ptr<typename Reply::Data> PassedReply(const std::string& msg, const char* what) {
+    auto reply = engine::json::FromJson<Reply>(msg);
+    if (!reply) {
+        engine::Debug::LogWarning(std::string("StartPanel: the ") + what +
+                                  " reply does not read: " + reply.Error());
+        return nullptr;
+    }
+    if (!SmallTools::RequestStatus(reply.Value().code)) {
+        return nullptr;
+    }
+    if (!reply.Value().data) {
+        engine::Debug::LogWarning(std::string("StartPanel: the ") + what + " reply has no data");
+    }
+    return reply.Value().data;
+}
+
+} // namespace
+
+void StartPanel::OnPanelCreated() {
+    // The store sits inside the suit shop, which is not shown yet.
+    if (engine::GameObject* store = engine::GameObject::Find(StorePanelPath)) {
+        storePanel = store;
+    }
+    Later("the currency store", "its creation inside the suit shop");
+
+    rectTransform = dynamic_cast<engine::RectTransform*>(&transform());
+    const auto data = DataManager::Instance();
+    data->PanelDic()[PanelType::Start] = this;
+    // The hub starts the stack; panels of a scene that is gone leave it.
+    auto& stack = data->PanelStack();
+    std::erase_if(stack, [](const engine::Ref<PanelBase>& panel) { return panel == nullptr; });
+    stack.emplace_back(this);
+
+    subButton = ChildObject(transform(), "btnBar/subButton");
+    headIcon = Child<engine::Image>(transform(), "headButton/Image");
+    if (engine::Transform* parent = transform().parent()) {
+        if (engine::Transform* room = parent->Find(RoomPanelName)) {
+            RoomGo = &room->gameObject();
+        }
+    }
+    EventCenter::AddListener(EventType::DataLoaded, CallBack<>(this, &StartPanel::Init));
+
+    WireButtons();
+    FindChildren();
+    StartTweens();
+
+    EventCenter::AddListener(EventType::DrawWheels, CallBack<std::string>(this, &StartPanel::TurnHandler));
+    EventCenter::AddListener(EventType::TurnTable, CallBack<std::string>(this, &StartPanel::TurnHandler));
+    EventCenter::AddListener(EventType::Wish, CallBack<std::string>(this, &StartPanel::WishHandler));
+    EventCenter::AddListener(EventType::WishInfo, CallBack<std::string>(this, &StartPanel::WishHandler));
+    const auto events = EventManager::Instance();
+    events->CtrH5Event.Add(EventManager::ButtonCtr(this, &StartPanel::H5State));
+    events_ = events;
+}
+
+void StartPanel::WireButtons() {
+    const auto wire = [this](const char* path, std::function<void()> click) {
+        if (auto* button = Child<engine::Button>(transform(), path)) {
+            button->onClick.AddListener(std::move(click));
+        }
+    };
+    const auto opens = [&wire](const char* path, PanelType type) { wire(path, [type] { Open(type); }); };
+    const engine::Ref<StartPanel> self(this);
+
+    wire("H5Button", [] { Later("the mini-game centre", "opening it"); });
+    opens("bg/ZerezIv", PanelType::Dress);
+    opens("bar/BG/signinButton", PanelType::Signin);
+    opens("bar/BG/orderButton", PanelType::Order);
+    if (auto* room = Child<engine::Button>(transform(), "bg/Room")) {
+        room->onClick.AddListener([self] {
+            if (self && self->RoomGo) {
+                engine::DOMoveY(self->RoomGo->transform(), 0.0f, 0.0001f);
+            }
+            Open(PanelType::Room);
+        });
+        // The room editor is on top by now: the stack ignores this one.
+        room->onClick.AddListener([] { Open(PanelType::Room); });
+    }
+    wire("bg/orderBtn", [self] {
+        if (self && !self->leaving_) {
+            self->leaving_ = true;
+            self->StartCoroutine(self->EnterQam());
+        }
+    });
+    opens("bar/BG/mailButton", PanelType::Email);
+    opens("bar/BG/boardButton", PanelType::BBS);
+    opens("headButton", PanelType::Login);
+    opens("btnBar/subButton", PanelType::Subscription);
+    opens("btnBar/greenSignBtn", PanelType::GreenSign);
+    wire("btnBar/wishBtn", [self] {
+        if (self) {
+            Open(self->WishButtonType);
+        }
+    });
+    opens("bg/Store", PanelType::Shop);
+    wire("Diamond", [] {
+        Open(PanelType::Shop);
+        Later("the suit shop", "turning on its store tab");
+    });
+    opens("ticket", PanelType::ConvertTicket);
+    wire("bg/barBtn", [self] {
+        if (self && !self->leaving_) {
+            self->leaving_ = true;
+            self->EnterBar();
+        }
+    });
+    opens("Coin", PanelType::Convert);
+    opens("btnBar/firstBtn", PanelType::FirstRecharge);
+    opens("btnBar/likeBtn", PanelType::Like);
+    wire("listBtn", [] {
+        Open(PanelType::Order);
+        Later("the timed-order list", "showing it");
+    });
+    for (const char* path : {"bar/Image", "bar/BG/closeBtn"}) {
+        if (auto* button = Child<engine::Button>(transform(), path)) {
+            button->onClick.AddListener(*this, &StartPanel::LeftList);
+        }
+    }
+    wire("bar/BG/closeBtn/tip", [self] {
+        if (self) {
+            Open(self->CatTip);
+        }
+    });
+}
+
+void StartPanel::FindChildren() {
+    engine::Transform& root = transform();
+    wishButton = ChildObject(root, "btnBar/wishBtn");
+    wishBtn = Child<engine::Image>(root, "btnBar/wishBtn");
+    firstObj = ChildObject(root, "btnBar/firstBtn");
+    listBtn = ChildObject(root, "listBtn");
+    BG = Child<engine::RectTransform>(root, "bar/BG");
+    Tip = ChildObject(root, "bar/BG/closeBtn/tip");
+    logoImage = Child<engine::Image>(root, "bar/BG/closeBtn/tip/logo");
+    bar = Child<engine::Image>(root, "bar/Image");
+    closeBtn = Child<engine::RectTransform>(root, "bar/BG/closeBtn");
+    frameAnim = Child<FrameAnim>(root, "bar/BG/closeBtn");
+    ticket = Child<engine::Text>(root, "ticket/Text");
+    ren = Child<engine::Transform>(root, "Bodymask/ren");
+    playerClone = Child<engine::Transform>(root, "PlayerClone");
+    emailRed = ChildObject(root, "bar/BG/mailButton/red");
+    signRed = ChildObject(root, "bar/BG/signinButton/red");
+    orderRed = ChildObject(root, "bar/BG/orderButton/Image/red");
+    Timer = Child<engine::Text>(root, "btnBar/wishBtn/Imagex/Timer");
+    CurText = Child<engine::Text>(root, "btnBar/wishBtn/Imagex/Text");
+    h5Btn = Child<engine::Transform>(root, "H5Button");
+    const auto assets = AssetsManager::Instance();
+    wishButtonSprite = assets->GetImage(WishButtonPath);
+    turnButtonSprite = assets->GetImage(TurnButtonPath);
+}
+
+void StartPanel::StartTweens() {
+    if (Tip) {
+        engine::DOScale(Tip->transform(), 1.0f, 1.0f)
+            .SetLoops(-1, engine::LoopType::Yoyo)
+            .SetEase(engine::Ease::InOutCubic);
+    }
+    if (auto* wobble = Child<engine::Transform>(transform(), "btnBar/firstBtn/tween")) {
+        engine::DOLocalRotateZ(*wobble, 5.0f, 2.0f)
+            .SetLoops(-1, engine::LoopType::Yoyo)
+            .SetEase(engine::Ease::InOutCubic);
+    }
+    feather.clear();
+    if (auto* updown = Child<engine::Transform>(transform(), "Bodymask/feather/updown")) {
+        for (engine::Transform* child : updown->children()) {
+            auto* plume = dynamic_cast<engine::RectTransform*>(child);
+            if (plume == nullptr) {
+                continue;
+            }
+            feather.emplace_back(plume);
+            const float drift = engine::Random::Range(100.0f, 400.0f);
+            const float seconds = engine::Random::Range(2.0f, 6.0f);
+            engine::DOAnchorPosX(*plume, plume->anchoredPosition().x - drift, seconds)
+                .SetLoops(-1, engine::LoopType::Yoyo)
+                .SetEase(engine::Ease::InOutBack);
+        }
+    }
+}
+
+void StartPanel::Start() {
+    PanelBase::Start();
+    StopAnim();
+    Repeat("StopAnim", &StartPanel::StopAnim, AnimPeriod, AnimPeriod);
+    Twinkle("btnBar/subButton", 1);
+    Twinkle("H5Button", 1);
+    Twinkle("Star", 0);
+    if (firstObj) {
+        Twinkle("btnBar/firstBtn", 2);
+    }
+    if (Timer) {
+        Timer->gameObject().SetActive(false);
+    }
+    if (PlayerManager::Instance && PlayerManager::Instance->IsPad) {
+        if (engine::Transform* buttons = transform().Find("btnBar")) {
+            buttons->SetLocalScale(engine::Vector3(PadScale, PadScale, PadScale));
+        }
+    }
+    ShowCatLevel();
+}
+
+void StartPanel::OnDestroy() {
+    EventCenter::RemoveListener(EventType::DataLoaded, CallBack<>(this, &StartPanel::Init));
+    EventCenter::RemoveListener(EventType::DrawWheels, CallBack<std::string>(this, &StartPanel::TurnHandler));
+    EventCenter::RemoveListener(EventType::TurnTable, CallBack<std::string>(this, &StartPanel::TurnHandler));
+    EventCenter::RemoveListener(EventType::Wish, CallBack<std::string>(this, &StartPanel::WishHandler));
+    EventCenter::RemoveListener(EventType::WishInfo, CallBack<std::string>(this, &StartPanel::WishHandler));
+    if (const auto events = events_.lock()) {
+        events->CtrH5Event.Remove(EventManager::ButtonCtr(this, &StartPanel::H5State));
+    }
+}
+
+void StartPanel::Twinkle(const char* path, std::size_t skipLast) const {
+    engine::Transform* parent = transform().Find(path);
+    if (parent == nullptr) {
+        engine::Debug::LogError(std::string(Owner) + " has no \"" + path + "\" to twinkle");
+        return;
+    }
+    const auto& children = parent->children();
+    const std::size_t count = children.size() > skipLast ? children.size() - skipLast : 0;
+    std::vector<engine::Ref<engine::Image>> images;
+    for (std::size_t i = 0; i < count; ++i) {
+        if (auto* image = children[i]->gameObject().GetComponent<engine::Image>()) {
+            images.emplace_back(image);
+        }
+    }
+    SmallTools::FlashTween(images);
+}
+
+void StartPanel::Repeat(const char* method, void (StartPanel::*call)(), float delay, float period) {
+    world().scheduler().Invoke(
+        GetInstanceID(), method,
+        [self = engine::Ref<StartPanel>(this), call] {
+            if (StartPanel* hub = self.Get()) {
+                (hub->*call)();
+            }
+        },
+        delay, period);
+}
+
+void StartPanel::ShowCatLevel() const {
+    const int level = Qam_DataManager::Instance()->GameData().CubeMaxLv();
+    if (auto* cat = Child<engine::Image>(transform(), "MainCat/Cat")) {
+        cat->sprite = AssetsManager::Instance()->GetImage(CatSkinFolder + std::to_string(level));
+    }
+    if (auto* label = Child<engine::Text>(transform(), "MainCat/Cat/Lv/Text")) {
+        label->text = std::to_string(level);
+    }
+}
+
+void StartPanel::OP_OnPanelExitToNext(PanelBase& next) {
+    if (next.MyType() == PanelType::Shop || !rectTransform) {
+        return;
+    }
+    engine::DOAnchorPos(*rectTransform, engine::Vector2(OffScreenX, 0.0f), 0.0f);
+}
+
+void StartPanel::CP_OnPanelEnterFromNext() {
+    if (rectTransform) {
+        engine::DOAnchorPos(*rectTransform, engine::Vector2(0.0f, 0.0f), 0.0f);
+    }
+}
+
+void StartPanel::UpdateHead(const std::shared_ptr<engine::Sprite>& sprite) {
+    if (headIcon) {
+        headIcon->sprite = sprite;
+        headIcon->SetNativeSize();
+    }
+}
+
+void StartPanel::ChangeStartPlayer(const std::vector<std::shared_ptr<BodyJsonObject>>& bodyJsonObjects) {
+    if (ren) {
+        ren->gameObject().SetActive(false);
+    }
+    if (!playerClone) {
+        engine::Debug::LogError("StartPanel: no doll copy to show the outfit on");
+        return;
+    }
+    playerClone->gameObject().SetActive(true);
+    CreateBody::Instance()->CreateAtTransform(bodyJsonObjects, *playerClone);
+    // A layer keeps its lowered order until the outfit gives it a new one: lower each order once.
+    std::map<std::uint64_t, int> lowered;
+    for (engine::SpriteRenderer* layer :
+         playerClone->gameObject().GetComponentsInChildren<engine::SpriteRenderer>(true)) {
+        const auto id = layer->GetInstanceID();
+        const auto before = lowered_.find(id);
+        if (before == lowered_.end() || before->second != layer->sortingOrder()) {
+            layer->SetSortingOrder(layer->sortingOrder() - CloneOrderDrop);
+        }
+        lowered[id] = layer->sortingOrder();
+    }
+    lowered_ = std::move(lowered);
+}
+
+void StartPanel::CatPut() {
+    if (closeBtn) {
+        engine::DOAnchorPos(*closeBtn, engine::Vector2(111.0f, 400.0f), 0.5f);
+    }
+}
+
+void StartPanel::ShowTip(bool show, const std::shared_ptr<engine::Sprite>& sprite) {
+    if (Tip) {
+        Tip->SetActive(show);
+    }
+    if (logoImage) {
+        logoImage->sprite = sprite;
+        logoImage->SetNativeSize();
+    }
+}
+
+void StartPanel::ListBtnTween() {
+    if (!listBtn) {
+        return;
+    }
+    engine::Transform& button = listBtn->transform();
+    listTween_.Kill();
+    listTween_ = engine::DOSequence();
+    listTween_.AppendInterval(2.0f)
+        .Append(engine::DOLocalRotateZ(button, 10.0f, 0.05f))
+        .Append(engine::DOLocalRotateZ(button, -10.0f, 0.1f).SetLoops(5, engine::LoopType::Yoyo))
+        .Append(engine::DOLocalRotateZ(button, 0.0f, 0.05f))
+        .SetLoops(-1);
+}
+
+void StartPanel::H5State(bool state) {
+    if (h5Btn) {
+        h5Btn->gameObject().SetActive(state);
+    }
+}
+
+void StartPanel::UpdateShow(int newTimer, PanelType panelType) {
+    bool wish = false;
+    if (panelType == PanelType::Wish) {
+        wish = newTimer < TurnTime;
+        timer = wish ? newTimer : TurnTime;
+    } else if (panelType == PanelType::TurnTable) {
+        wish = !(newTimer < WishTime);
+        timer = wish ? WishTime : newTimer;
+    } else {
+        engine::Debug::LogError("StartPanel: the wish button offers no " + engine::EnumToString(panelType));
+        return;
+    }
+    WishButtonType = wish ? PanelType::Wish : PanelType::TurnTable;
+    if (wishBtn) {
+        wishBtn->sprite = wish ? wishButtonSprite : turnButtonSprite;
+    }
+    if (CurText) {
+        CurText->text = LanguageText(wish ? WishLabel : TurnLabel);
+    }
+    CancelInvoke("CountTime");
+    Repeat("CountTime", &StartPanel::CountTime, 1.0f, 1.0f);
+}
+
+void StartPanel::CountTime() {
+    if (timer <= 0) {
+        CancelInvoke("CountTime");
+        return;
+    }
+    timer -= 1;
+    hour = timer / 3600;
+    sec = timer % 60;
+    min = timer / 60 - hour * 60;
+    if (Timer) {
+        // Hours, minutes and seconds, two digits each.
+        Timer->text = fmt::format("{:02}:{:02}:{:02}", hour, min, sec);
+    }
+}
+
+void StartPanel::LeftList() {
+    const bool wasOpen = isOpenBar;
+    isOpenBar = !isOpenBar;
+    if (BG) {
+        engine::DOAnchorPos(*BG, engine::Vector2(wasOpen ? ListClosedX : 0.0f, 0.0f), ListSeconds);
+    }
+    if (bar) {
+        bar->SetEnabled(isOpenBar);
+    }
+}
+
+void StartPanel::Init() {
+    static constexpr struct {
+        const char* path;
+        int number;
+        // The login removes the first-week and first-purchase buttons when it does not offer them.
+        bool removable;
+    } labels[] = {{"H5Button/Imagex/Text", 50012, false},
+                  {"bar/BG/signinButton/Text", 10072, false},
+                  {"bar/BG/orderButton/Text", 50090, false},
+                  {"bg/Room/Image/Text", 50011, false},
+                  {"bg/orderBtn/Text", 76021, false},
+                  {"bar/BG/mailButton/Text", 10035, false},
+                  {"bar/BG/boardButton/Text", 10074, false},
+                  {"btnBar/subButton/Imagex/Text", 10090, false},
+                  {"btnBar/greenSignBtn/Imagex/Text", 10062, true},
+                  {"btnBar/wishBtn/Imagex/Text", WishLabel, false},
+                  {"bg/Store/Image/Text", 50008, false},
+                  {"bg/barBtn/Image/Text", 50009, false},
+                  {"btnBar/firstBtn/Imagex/Text", 50010, true},
+                  {"btnBar/likeBtn/Imagex/Text", 60001, false}};
+    for (const auto& label : labels) {
+        if (label.removable && transform().Find(label.path) == nullptr) {
+            continue;
+        }
+        if (auto* text = Child<engine::Text>(transform(), label.path)) {
+            text->text = LanguageText(label.number);
+        }
+    }
+}
+
+void StartPanel::StopAnim() {
+    const bool wasPlaying = isplay;
+    isplay = !isplay;
+    if (frameAnim) {
+        frameAnim->SetEnabled(!wasPlaying);
+    }
+}
+
+void StartPanel::WishHandler(const std::string& msg) {
+    if (const auto data = PassedReply<BackMsg::WishInfo>(msg, "wish")) {
+        WishTime = data->interval;
+        UpdateShow(WishTime, PanelType::Wish);
+    }
+}
+
+void StartPanel::TurnHandler(const std::string& msg) {
+    if (const auto data = PassedReply<BackMsg::TurnTable>(msg, "wheel")) {
+        TurnTime = data->interval;
+        UpdateShow(TurnTime, PanelType::TurnTable);
+    }
+}
+
+engine::Routine StartPanel::EnterQam() {
+    if (BeforeCanvas::instance && BeforeCanvas::instance->cloundLaunchAni) {
+        BeforeCanvas::instance->cloundLaunchAni->Close();
+    } else {
+        engine::Debug::LogWarning("StartPanel: the scene has no cloud transition to close");
+    }
+    Later("the advert manager", "dropping its callbacks");
+    if (HttpManager::instance) {
+        world().Destroy(HttpManager::instance->gameObject());
+    }
+    co_await engine::WaitForSeconds{1.0f};
+    Login::ClearInstance(true);
+    world().LoadScene(MergeScene);
+}
+
+void StartPanel::EnterBar() {
+    Login::ClearInstance(false);
+    engine::World* game = &world();
+    game->LoadSceneAsync(CafeScene, true)->OnCompleted([game](engine::AsyncOperation&) {
+        game->UnloadSceneAsync(DressUpScene);
+    });
+}
+
+} // namespace zereziv
