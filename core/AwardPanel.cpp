@@ -5,6 +5,7 @@
 #include "core/Boom.h"
 #include "core/DataManager.h"
 #include "core/FrameAnim.h"
+#include "core/LanguageText.h"
 #include "core/PanelController.h"
 #include "core/RequiredChild.h"
 #include "core/SmallTools.h"
@@ -37,19 +38,6 @@ engine::GameObject* ChildObject(engine::Transform& root, const char* path) {
     return child != nullptr ? &child->gameObject() : nullptr;
 }
 
-void SetText(engine::Text* label, int number) {
-    if (label == nullptr) {
-        return;
-    }
-    const auto& texts = DataManager::Instance()->languageDic;
-    const auto found = texts.find(number);
-    if (found == texts.end()) {
-        engine::Debug::LogWarning("AwardPanel: the language table has no text " + std::to_string(number));
-        return;
-    }
-    label->text = found->second;
-}
-
 // The burst a confirmed icon starts: diamonds and gold by the icon's name, nothing for the others.
 std::optional<AwardType> BurstOf(const engine::Sprite& sprite) {
     const std::string& name = sprite.name();
@@ -75,8 +63,8 @@ void AwardPanel::OnPanelCreated() {
     if (auto* confirm = Child<engine::Button>(root, "Image/gongxi")) {
         confirm->onClick.AddListener(*this, &AwardPanel::OnConfirm);
     }
-    SetText(Child<engine::Text>(root, "tip/Text"), TipText);
-    SetText(Child<engine::Text>(root, "Image/gongxi/Text"), ConfirmText);
+    SetLanguageText(Child<engine::Text>(root, "tip/Text"), TipText, "AwardPanel");
+    SetLanguageText(Child<engine::Text>(root, "Image/gongxi/Text"), ConfirmText, "AwardPanel");
     if (engine::Transform* stars = Child<engine::Transform>(root, "Image/Buy/flashStar")) {
         for (engine::Transform* star : stars->children()) {
             if (auto* image = star->gameObject().GetComponent<engine::Image>()) {

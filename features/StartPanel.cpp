@@ -9,6 +9,7 @@
 #include "core/EventManager.h"
 #include "core/EventType.h"
 #include "core/FrameAnim.h"
+#include "core/LanguageText.h"
 #include "core/PanelController.h"
 #include "core/PlayerManager.h"
 #include "core/RequiredChild.h"
@@ -62,16 +63,6 @@ engine::GameObject* ChildObject(engine::Transform& root, const char* path) {
         return nullptr;
     }
     return &child->gameObject();
-}
-
-std::string LanguageText(int number) {
-    const auto& texts = DataManager::Instance()->languageDic;
-    const auto found = texts.find(number);
-    if (found == texts.end()) {
-        engine::Debug::LogWarning("StartPanel: the language table has no text " + std::to_string(number));
-        return {};
-    }
-    return found->second;
 }
 
 // One line for a step that needs something not built yet.
@@ -430,9 +421,7 @@ void StartPanel::UpdateShow(int newTimer, PanelType panelType) {
     if (wishBtn) {
         wishBtn->sprite = wish ? wishButtonSprite : turnButtonSprite;
     }
-    if (CurText) {
-        CurText->text = LanguageText(wish ? WishLabel : TurnLabel);
-    }
+    SetLanguageText(CurText.Get(), wish ? WishLabel : TurnLabel, "StartPanel");
     CancelInvoke("CountTime");
     Repeat("CountTime", &StartPanel::CountTime, 1.0f, 1.0f);
 }
@@ -487,9 +476,7 @@ void StartPanel::Init() {
         if (label.removable && transform().Find(label.path) == nullptr) {
             continue;
         }
-        if (auto* text = Child<engine::Text>(transform(), label.path)) {
-            text->text = LanguageText(label.number);
-        }
+        SetLanguageText(Child<engine::Text>(transform(), label.path), label.number, "StartPanel");
     }
 }
 

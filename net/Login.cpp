@@ -12,6 +12,7 @@
 #include "core/GameLanguage.h"
 #include "core/JsonManager.h"
 #include "core/KorvuSdk.h"
+#include "core/LanguageText.h"
 #include "core/ObjectPool.h"
 #include "core/PanelController.h"
 #include "core/RequiredChild.h"
@@ -52,19 +53,6 @@ constexpr const char* PidKey = "pid";
 
 template <class T> T* Child(engine::Transform& root, const char* path) {
     return RequiredChild<T>(root, path, "Login: the account panel");
-}
-
-void SetText(engine::Text* label, int number) {
-    if (label == nullptr) {
-        return;
-    }
-    const auto& texts = DataManager::Instance()->languageDic;
-    const auto found = texts.find(number);
-    if (found == texts.end()) {
-        engine::Debug::LogWarning("Login: the language table has no text " + std::to_string(number));
-        return;
-    }
-    label->text = found->second;
 }
 
 // A whole decimal number of 32 bits, or nothing.
@@ -204,7 +192,7 @@ void Login::Init() {
                  {"feedbackBtn/Text", 60100},
                  {"info/area", 10020}};
     for (const auto& entry : texts) {
-        SetText(Child<engine::Text>(transform(), entry.path), entry.number);
+        SetLanguageText(Child<engine::Text>(transform(), entry.path), entry.number, "Login");
     }
 }
 

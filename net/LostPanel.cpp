@@ -6,6 +6,7 @@
 #include "core/EventContent.h"
 #include "core/EventType.h"
 #include "core/FireBasemgr.h"
+#include "core/LanguageText.h"
 #include "core/PanelController.h"
 #include "core/PlayerManager.h"
 #include "core/RequiredChild.h"
@@ -25,26 +26,13 @@ template <class T> T* Child(engine::Transform& root, const char* path) {
     return RequiredChild<T>(root, path, "LostPanel: the dialog");
 }
 
-void SetText(const engine::Ref<engine::Text>& label, int number) {
-    if (!label) {
-        return;
-    }
-    const auto& texts = DataManager::Instance()->languageDic;
-    const auto found = texts.find(number);
-    if (found == texts.end()) {
-        engine::Debug::LogWarning("LostPanel: the language table has no text " + std::to_string(number));
-        return;
-    }
-    label->text = found->second;
-}
-
 } // namespace
 
 void LostPanel::OnPanelCreated() {
     PanelController::Instance()->PanelInit(PanelType::Lost, this);
     des = Child<engine::Text>(transform(), "des");
     btn_text = Child<engine::Text>(transform(), "btn/Text");
-    SetText(btn_text, ButtonText);
+    SetLanguageText(btn_text.Get(), ButtonText, "LostPanel");
     if (auto* button = Child<engine::Button>(transform(), "btn")) {
         button->onClick.AddListener(*this, &LostPanel::OnButton);
     }
@@ -63,8 +51,8 @@ void LostPanel::OnDestroy() {
 }
 
 void LostPanel::Init(const std::string& error) {
-    SetText(btn_text, RetryText);
-    SetText(des, MessageText);
+    SetLanguageText(btn_text.Get(), RetryText, "LostPanel");
+    SetLanguageText(des.Get(), MessageText, "LostPanel");
     if (DataManager::Instance()->PanelStack().empty()) {
         // Without the hub at the bottom the stack opens nothing; the way back must still be offered.
         if (!opened_ || !gameObject().activeSelf()) {

@@ -1,4 +1,4 @@
-#include "core/DiamondUI.h"
+#include "core/TotalLabel.h"
 
 #include "core/EventManager.h"
 #include "engine/scene/GameObject.h"
@@ -8,20 +8,20 @@
 
 namespace zereziv {
 
-void DiamondUI::Awake() {
+void TotalLabel::Awake() {
     mText = GetComponent<engine::Text>();
     const auto events = EventManager::Instance();
-    events->DiamondChangeEvent.Add(EventManager::CoinChangeDelegate(this, &DiamondUI::UpdateShow));
+    ((*events).*event_).Add(EventManager::CoinChangeDelegate(this, &TotalLabel::UpdateShow));
     events_ = events;
 }
 
-void DiamondUI::OnDestroy() {
+void TotalLabel::OnDestroy() {
     if (const auto events = events_.lock()) {
-        events->DiamondChangeEvent.Remove(EventManager::CoinChangeDelegate(this, &DiamondUI::UpdateShow));
+        ((*events).*event_).Remove(EventManager::CoinChangeDelegate(this, &TotalLabel::UpdateShow));
     }
 }
 
-void DiamondUI::UpdateShow(int coinSum) {
+void TotalLabel::UpdateShow(int coinSum) {
     if (mText) {
         mText->text = std::to_string(coinSum);
     }
