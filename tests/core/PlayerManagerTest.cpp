@@ -11,6 +11,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/RectTransform.h"
+#include "features/StartPanel.h"
 #include "net/HttpManager.h"
 #include "zereziv/records/BodyJsonObject.h"
 #include "zereziv/records/RoomJsonObject.h"
@@ -42,6 +43,12 @@ protected:
     engine::CanvasScaler* LoadingScaler() {
         auto* screen = test().Find("ZezevodOvivObject/loadingPanel(Clone)");
         return screen != nullptr ? screen->GetComponent<engine::CanvasScaler>() : nullptr;
+    }
+    // The scene root's canvas gets the real hub from the shared object's client, first on the stack.
+    static bool HubAtTheBottom() {
+        const auto& stack = zereziv::DataManager::Instance()->PanelStack();
+        const auto& http = zereziv::HttpManager::instance;
+        return http && http->startPanel && !stack.empty() && stack.front().Get() == http->startPanel.Get();
     }
     void PressBack() {
         test().runtime().input().PressKey(engine::KeyCode::Escape);
@@ -134,7 +141,7 @@ TEST_F(PlayerManagerTest, TheBackKeyClosesOnlyAtTheHubUnlessDebugging) {
     for (const auto& c : cases) {
         MakeWorld();
         MakeRoot(false);
-        TestPanel::Make(world(), PanelType::Start, journal_);
+        ASSERT_TRUE(HubAtTheBottom()) << c.name;
         TestPanel::Make(world(), PanelType::Exit, journal_);
         TestPanel::Make(world(), PanelType::Shop, journal_);
         if (c.secondPanel) {
@@ -145,6 +152,7 @@ TEST_F(PlayerManagerTest, TheBackKeyClosesOnlyAtTheHubUnlessDebugging) {
         zereziv::HttpManager::instance->IsDebug = c.debug;
         PressBack();
         EXPECT_EQ(StackTypes(), c.after) << c.name;
+        EXPECT_TRUE(HubAtTheBottom()) << c.name;
     }
 }
 
@@ -165,7 +173,7 @@ TEST_F(PlayerManagerTest, TheDeviceSideBackResultClosesQuitsOrDoesNothing) {
     for (const auto& c : cases) {
         MakeWorld();
         auto& manager = MakeRoot(false);
-        TestPanel::Make(world(), PanelType::Start, journal_);
+        ASSERT_TRUE(HubAtTheBottom()) << c.name;
         TestPanel::Make(world(), PanelType::Exit, journal_);
         TestPanel::Make(world(), PanelType::Shop, journal_);
         if (c.secondPanel) {
@@ -175,6 +183,7 @@ TEST_F(PlayerManagerTest, TheDeviceSideBackResultClosesQuitsOrDoesNothing) {
         world().PostMessage(PlayerManager::SceneRoot, "BackPressedResult", c.arg);
         test().Step();
         EXPECT_EQ(StackTypes(), c.after) << c.name;
+        EXPECT_TRUE(HubAtTheBottom()) << c.name;
         EXPECT_EQ(world().quitRequested(), c.quits) << c.name;
         EXPECT_TRUE(manager.enabled());
     }
@@ -197,7 +206,7 @@ TEST_F(PlayerManagerTest, TheStoreLinkNamesTheAppAndExitQuits) {
 TEST_F(PlayerManagerTest, ItemClicksReachTheBuildersOnlyWhileTheSceneLives) {
     MakeWorld();
     auto& manager = MakeRoot(false);
-    const std::string body = "PlayerManager.ChangeBodyImage: not available yet";
+    const std::string body = "PlayerManager.ChangeBodyImage: no item or no doll to put it on";
     const std::string room = "PlayerManager.RoomChangeImage: not available yet";
     auto events = zereziv::EventManager::Instance();
     events->CreateBodyItemAtTransform(std::make_shared<zereziv::BodyJsonObject>(), manager.PlayerTransform.Get(),

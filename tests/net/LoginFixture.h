@@ -27,6 +27,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "features/StartPanel.h"
 #include "net/HttpManager.h"
 #include "net/Login.h"
 #include "net/LoginComponents.h"
@@ -74,7 +75,8 @@ private:
 
 // A game on the real resources with the phone's stand-ins, talking to a local game server on loopback.
 // Boot plays the dress-up scene "Start" as the player starts it; Bare builds only the scene nodes the
-// account panel needs and the shared object, so that the login's handlers can be fed replies directly.
+// account panel needs and the shared object, whose client builds the hub and the account panel there, so
+// that the login's handlers can be fed replies directly.
 class LoginFixture : public ::testing::Test {
 public:
     void SetUp() override {
@@ -143,7 +145,8 @@ public:
     }
 
     // The scene nodes the account panel needs ("ZezevodOvivObject/DefaultCanvas" and ".../Before", each with
-    // its dimming mask), then the shared object, whose client builds the account panel. No tables are loaded.
+    // its dimming mask), then the shared object, whose client builds the hub and the account panel. No tables
+    // are loaded.
     void Bare() {
         MakeWorld();
         auto& world = test_->world();
@@ -206,6 +209,17 @@ public:
     }
     engine::Transform& Before() {
         return engine::GameObject::Find(zereziv::Login::BeforePath)->transform();
+    }
+    // The hub the client built under "DefaultCanvas".
+    zereziv::StartPanel& Hub() {
+        return http().startPanel.Value();
+    }
+    // The hub's object goes, as with its scene: the client is left without a hub.
+    void DropHub() {
+        ASSERT_TRUE(http().startPanel);
+        world().Destroy(http().startPanel->gameObject());
+        test_->Step();
+        ASSERT_FALSE(http().startPanel);
     }
 
     // The registered panel of that type, or nullptr.

@@ -1,6 +1,9 @@
 #include "LoginFixture.h"
 
 #include "core/PanelController.h"
+#include "engine/math/Vector2.h"
+#include "engine/ui/RectTransform.h"
+#include "features/StartPanel.h"
 #include "tests/core/BootPanels.h"
 
 namespace {
@@ -27,13 +30,29 @@ void PrintTo(const QueueCase& row, std::ostream* out) {
     *out << row.name;
 }
 
+// Where the side cat's button stands, in the hub's side list.
+engine::Vector2 CatAt(zereziv::StartPanel& hub) {
+    return hub.closeBtn->anchoredPosition();
+}
+
+// Where the side cat comes in to, half a second after the queue has run empty.
+const engine::Vector2 kCatIn(111.0f, 400.0f);
+constexpr double kCatSeconds = 0.5;
+
+void ExpectAt(const engine::Vector2& at, const engine::Vector2& expected) {
+    EXPECT_FLOAT_EQ(at.x, expected.x);
+    EXPECT_FLOAT_EQ(at.y, expected.y);
+}
+
 class LoginQueueTest : public LoginFixture, public ::testing::WithParamInterface<QueueCase> {};
 
 TEST_P(LoginQueueTest, OpensTheQueuedDailyPanelsOneAfterAnother) {
     const QueueCase& row = GetParam();
     Bare();
+    zereziv::StartPanel& hub = Hub();
+    const engine::Vector2 catOut = CatAt(hub);
+    ASSERT_NE(catOut, kCatIn);
     std::vector<std::string> journal;
-    TestPanel::Make(world(), PanelType::Start, journal);
     for (PanelType type : {PanelType::GreenSign, PanelType::Signin, PanelType::Week, PanelType::BBS}) {
         TestPanel::Make(world(), type, journal);
     }
@@ -48,6 +67,10 @@ TEST_P(LoginQueueTest, OpensTheQueuedDailyPanelsOneAfterAnother) {
         if (zereziv::DataManager::Instance()->PanelStack().size() > 1) {
             zereziv::PanelController::Instance()->BackFuntion();
         }
+        if (i < row.opened.size()) {
+            test().StepSeconds(kCatSeconds);
+            ExpectAt(CatAt(hub), catOut);
+        }
     }
     std::vector<std::string> opened;
     for (const auto& line : journal) {
@@ -56,11 +79,16 @@ TEST_P(LoginQueueTest, OpensTheQueuedDailyPanelsOneAfterAnother) {
         }
     }
     EXPECT_EQ(opened, row.opened);
-    // Run empty, the queue slides the side cat in (the hub is not there yet) and is dropped.
+    EXPECT_EQ(zereziv::DataManager::Instance()->PanelStack().size(), 1u) << "the hub alone is left";
+    // Run empty, and only then, the queue slides the side cat in and is dropped: a later broadcast leaves the
+    // cat alone.
     EXPECT_FALSE(login.loginOpenPanel.has_value());
-    EXPECT_EQ(Logged("Login: no hub yet; the side cat skipped"), 1u);
+    test().StepSeconds(kCatSeconds);
+    ExpectAt(CatAt(hub), kCatIn);
+    hub.closeBtn->SetAnchoredPosition(catOut);
     EventCenter::Broadcast(EventType::LoginedOpenPanel);
-    EXPECT_EQ(Logged("Login: no hub yet; the side cat skipped"), 1u);
+    test().StepSeconds(kCatSeconds);
+    ExpectAt(CatAt(hub), catOut);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -78,8 +106,9 @@ INSTANTIATE_TEST_SUITE_P(
 // The panels that are not built yet are passed over, each with one line, and the next one opens.
 TEST_F(LoginFixture, QueueSkipsPanelTypesWithoutAPanel) {
     Bare();
+    zereziv::StartPanel& hub = Hub();
+    ASSERT_NE(CatAt(hub), kCatIn);
     std::vector<std::string> journal;
-    TestPanel::Make(world(), PanelType::Start, journal);
     TestPanel::Make(world(), PanelType::Week, journal);
     AccountPanel()->LoginHandler(LoginReply({{"firstSign", 10}, {"sign", 10}, {"notice", "news"}}));
 
@@ -93,14 +122,14 @@ TEST_F(LoginFixture, QueueSkipsPanelTypesWithoutAPanel) {
     EventCenter::Broadcast(EventType::LoginedOpenPanel);
     EXPECT_EQ(Logged("Login: no panel BBS yet; the next daily panel opens"), 1u);
     EXPECT_FALSE(AccountPanel()->loginOpenPanel.has_value());
-    EXPECT_EQ(Logged("Login: no hub yet; the side cat skipped"), 1u);
+    test().StepSeconds(kCatSeconds);
+    ExpectAt(CatAt(hub), kCatIn);
 }
 
 // While the tutorial runs it holds the queue; its end lets the next broadcast open the first panel.
 TEST_F(LoginFixture, QueueWaitsForTheTutorial) {
     Bare();
     std::vector<std::string> journal;
-    TestPanel::Make(world(), PanelType::Start, journal);
     TestPanel::Make(world(), PanelType::Week, journal);
     zereziv::Login& login = *AccountPanel();
     login.LoginHandler(LoginReply({{"sign", 11}}));

@@ -1,7 +1,9 @@
 #include "LoginFixture.h"
 
+#include "engine/math/Vector2.h"
+#include "engine/render/Sprite.h"
+#include "engine/ui/SpriteRenderer.h"
 #include "features/StartPanel.h"
-#include "tests/core/BootPanels.h"
 #include "zereziv/records/BodyJsonObject.h"
 
 namespace {
@@ -27,31 +29,27 @@ void PrintTo(const HubCase& row, std::ostream* out) {
     *out << row.name;
 }
 
-class LoginReplyTest : public LoginFixture, public ::testing::WithParamInterface<HubCase> {
-protected:
-    // A hub with its first-week, first-purchase and wish buttons.
-    StartPanel& MakeHub() {
-        auto& hub = world().CreateObject("StartPanel(Clone)").AddComponent<StartPanel>();
-        auto child = [&](engine::Transform& parent, const char* name) -> engine::GameObject& {
-            auto& object = world().CreateObject(name);
-            object.transform().SetParent(&parent, false);
-            return object;
-        };
-        auto& bar = child(hub.transform(), "btnBar");
-        child(bar.transform(), "greenSignBtn");
-        child(bar.transform(), "firstBtn");
-        auto& wish = child(bar.transform(), "wishBtn");
-        wish.SetActive(false);
-        hub.wishButton = &wish;
-        http().startPanel = &hub;
-        return hub;
+// The order of each layer of the hub's doll copy, by layer.
+std::map<const engine::SpriteRenderer*, int> CloneOrders(StartPanel& hub) {
+    std::map<const engine::SpriteRenderer*, int> orders;
+    for (engine::SpriteRenderer* layer :
+         hub.playerClone->gameObject().GetComponentsInChildren<engine::SpriteRenderer>(true)) {
+        orders[layer] = layer->sortingOrder();
     }
-};
+    return orders;
+}
+
+class LoginReplyTest : public LoginFixture, public ::testing::WithParamInterface<HubCase> {};
 
 TEST_P(LoginReplyTest, SpreadsTheReplyOverTheStoreAndTheHub) {
     const HubCase& row = GetParam();
     Bare();
-    StartPanel& hub = MakeHub();
+    StartPanel& hub = Hub();
+    hub.wishButton->SetActive(false);
+    hub.headIcon->rectTransform()->SetSizeDelta(engine::Vector2(1.0f, 1.0f));
+    const auto templateOrders = CloneOrders(hub);
+    ASSERT_FALSE(templateOrders.empty());
+    ASSERT_FALSE(hub.playerClone->gameObject().activeSelf());
     auto store = zereziv::DataManager::Instance();
     std::map<int, std::shared_ptr<zereziv::BodyJsonObject>> catalogue;
     for (int id : {12, 13}) {
@@ -97,8 +95,24 @@ TEST_P(LoginReplyTest, SpreadsTheReplyOverTheStoreAndTheHub) {
     EXPECT_TRUE(login.bind);
     EXPECT_EQ(netLoaded.count(), 1);
     EXPECT_TRUE(http().IsInvoking("SendHeart"));
-    EXPECT_EQ(Logged("StartPanel.UpdateHead: not available yet"), 1u);
-    EXPECT_EQ(Logged("StartPanel.ChangeStartPlayer: not available yet"), 1u);
+
+    // The hub's head shows the player's picture at its native size.
+    ASSERT_TRUE(login.head);
+    const auto head = login.head->sprite;
+    ASSERT_NE(head, nullptr);
+    EXPECT_EQ(hub.headIcon->sprite, head);
+    const float scale = engine::Sprite::kDefaultPixelsPerUnit / head->pixelsPerUnit();
+    EXPECT_FLOAT_EQ(hub.headIcon->rectTransform()->sizeDelta().x, head->rect().width * scale);
+    EXPECT_FLOAT_EQ(hub.headIcon->rectTransform()->sizeDelta().y, head->rect().height * scale);
+    // Outfit slot 1 is worn by the doll copy in place of the default figure, its layers below the hub's UI.
+    EXPECT_FALSE(hub.ren->gameObject().activeSelf());
+    EXPECT_TRUE(hub.playerClone->gameObject().activeSelf());
+    const auto orders = CloneOrders(hub);
+    ASSERT_EQ(orders.size(), templateOrders.size());
+    for (const auto& [layer, order] : templateOrders) {
+        ASSERT_EQ(orders.count(layer), 1u) << layer->gameObject().name();
+        EXPECT_EQ(orders.at(layer), order - StartPanel::CloneOrderDrop) << layer->gameObject().name();
+    }
 
     EXPECT_EQ(hub.transform().Find("btnBar/greenSignBtn") != nullptr, row.firstWeekButton);
     EXPECT_EQ(hub.transform().Find("btnBar/firstBtn") != nullptr, row.firstPurchaseButton);
@@ -116,8 +130,6 @@ INSTANTIATE_TEST_SUITE_P(Rules, LoginReplyTest,
 // Opened from the stack the account panel shows over its mask; closed it hides again.
 TEST_F(LoginFixture, AccountPanelOpensAndCloses) {
     Bare();
-    std::vector<std::string> journal;
-    boottest::TestPanel::Make(world(), PanelType::Start, journal);
     zereziv::Login& login = *AccountPanel();
     login.gameObject().SetActive(false);
     auto& mask =

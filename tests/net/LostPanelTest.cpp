@@ -5,11 +5,9 @@
 #include "device/LocalPublisherService.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/PointerInjector.h"
-#include "tests/core/BootPanels.h"
 
 namespace {
 
-using boottest::TestPanel;
 using logintest::CaseName;
 using logintest::LoginFixture;
 using zereziv::EventCenter;
@@ -63,6 +61,7 @@ TEST_F(LostPanelTest, IsHiddenFromItsFirstFrameWithTheButtonLabel) {
 struct ErrorCase {
     std::string name;
     std::vector<std::string> errors;
+    // The hub is at the bottom of the panel stack.
     bool hub;
 };
 
@@ -76,9 +75,9 @@ class LostPanelErrorTest : public LostPanelTest, public ::testing::WithParamInte
 TEST_P(LostPanelErrorTest, ShowsOneDialog) {
     const ErrorCase& row = GetParam();
     Bare();
-    std::vector<std::string> journal;
-    if (row.hub) {
-        TestPanel::Make(world(), PanelType::Start, journal);
+    if (!row.hub) {
+        // The data store is made anew, as on the way back to the app store: the hub stays on the old stack.
+        zereziv::Login::ClearInstance(true);
     }
     LostPanel& dialog = MakeDialog();
     for (const auto& error : row.errors) {
@@ -96,6 +95,7 @@ TEST_P(LostPanelErrorTest, ShowsOneDialog) {
     const auto& stack = zereziv::DataManager::Instance()->PanelStack();
     if (row.hub) {
         ASSERT_EQ(stack.size(), 2u);
+        EXPECT_EQ(stack.front().Get(), &Hub());
         EXPECT_EQ(stack.back().Get(), &dialog);
         EXPECT_EQ(OpenedReports(), 1u);
     } else {
@@ -117,8 +117,6 @@ INSTANTIATE_TEST_SUITE_P(Rules, LostPanelErrorTest,
 // Closed from the stack it hides itself and its mask.
 TEST_F(LostPanelTest, ClosingHidesItAndTheMask) {
     Bare();
-    std::vector<std::string> journal;
-    TestPanel::Make(world(), PanelType::Start, journal);
     LostPanel& dialog = MakeDialog();
     EventCenter::Broadcast(EventType::RequestError, std::string("x"));
     zereziv::PanelController::Instance()->BackFuntion();
@@ -129,8 +127,6 @@ TEST_F(LostPanelTest, ClosingHidesItAndTheMask) {
 // A new token hides the dialog; it stays on the stack until the next back action.
 TEST_F(LostPanelTest, ReloginHidesIt) {
     Bare();
-    std::vector<std::string> journal;
-    TestPanel::Make(world(), PanelType::Start, journal);
     zereziv::Login& login = *AccountPanel();
     LostPanel& dialog = MakeDialog();
     login.lostPanel = &dialog.gameObject();
