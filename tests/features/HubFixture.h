@@ -5,16 +5,12 @@
 #include "core/DataManager.h"
 #include "core/EventManager.h"
 #include "core/FireBasemgr.h"
-#include "core/KorvuSdk.h"
 #include "core/LoadInternetState.h"
 #include "core/ObjectPool.h"
 #include "core/PanelBase.h"
 #include "core/PanelController.h"
 #include "core/SmallTools.h"
-#include "device/DeviceServices.h"
-#include "device/RuntimeDeviceSettings.h"
 #include "engine/core/Debug.h"
-#include "engine/io/files/File.h"
 #include "engine/io/prefs/PlayerPrefs.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/GameObject.h"
@@ -33,6 +29,7 @@
 #include "merge/core/Qam_DataManager.h"
 #include "net/HttpManager.h"
 #include "net/Login.h"
+#include "tests/support/GameSession.h"
 #include "tests/support/LocalGameServer.h"
 #include "tests/support/RunFrames.h"
 #include "zereziv/CreateBody.h"
@@ -112,23 +109,13 @@ public:
     engine::testing::TestWorld& MakeWorld(const WorldSettings& settings = {}) {
         CloseWorld();
         DropManagers();
-        engine::testing::TestWorldOptions options;
-        options.resourceRoot = ZZ_RESOURCES_DIR;
-        options.buildScenes = BuildScenes();
+        auto options = zereziv::testing::GameSession::GameOptions();
         options.frameSeconds = settings.frameSeconds;
         options.application.serverUrl = server().BaseUrl();
         options.application.systemLanguage = "English";
         options.application.dpi = settings.dpi;
-        test_ = std::make_unique<engine::testing::TestWorld>(options);
-#ifdef ZZ_ART_OVERLAY_DIR
-        test_->world().resources().AddRoot(ZZ_ART_OVERLAY_DIR);
-#endif
-        devices_ = std::make_unique<engine::device::DeviceServices>(
-            engine::device::RuntimeDeviceSettings(test_->runtime()));
-        zereziv::KorvuSdk::Bind(devices_->android(), devices_->android().PlayerClass());
-        zereziv::SmallTools::BindAndroid(devices_->android());
-        zereziv::Login::BindSocialNetwork(&devices_->social());
-        test_->world().AddPhaseHook(engine::FramePhase::Input, [this] { devices_->Deliver(); });
+        session_ = std::make_unique<zereziv::testing::GameSession>(options);
+        test_ = &session_->test();
         pointer_ =
             std::make_unique<engine::PointerInjector>(test_->runtime().input(), [this] { test_->Step(); });
         return *test_;
@@ -243,30 +230,7 @@ public:
         return dynamic_cast<const engine::RectTransform&>(object.transform()).anchoredPosition();
     }
 
-    static void DropManagers() {
-        zereziv::DataManager::SetInstance(nullptr);
-        zereziv::PanelController::SetInstance(nullptr);
-        zereziv::EventManager::SetInstance(nullptr);
-        zereziv::FireBasemgr::SetInstance(nullptr);
-        zereziv::AssetsManager::SetInstance(nullptr);
-        zereziv::ObjectPool::SetInstance(nullptr);
-        zereziv::CreateBody::SetInstance(nullptr);
-        zereziv::Qam_DataManager::SetInstance(nullptr);
-        zereziv::LoadInternetState::IsLoadingEnd = false;
-    }
-
-    static std::vector<std::string> BuildScenes() {
-        std::vector<std::string> scenes;
-        const auto text = engine::File::ReadAllText(
-            (std::filesystem::path(ZZ_RESOURCES_DIR) / "Settings" / "build.json").string());
-        if (text) {
-            const auto document = nlohmann::json::parse(*text);
-            for (const auto& name : document["scenes"]) {
-                scenes.push_back(name.get<std::string>());
-            }
-        }
-        return scenes;
-    }
+    static void DropManagers() { zereziv::testing::DropManagers(); }
 
     engine::testing::TestWorld& test() {
         return *test_;
@@ -283,20 +247,14 @@ public:
 
 private:
     void CloseWorld() {
-        // The stand-ins post into the world: the world goes first, then the stand-ins and their bindings.
         pointer_.reset();
-        test_.reset();
-        zereziv::Login::BindSocialNetwork(nullptr);
-        zereziv::SmallTools::UnbindAndroid();
-        zereziv::KorvuSdk::Unbind();
-        devices_.reset();
-        hub_ = nullptr;
-        roomPanel_ = nullptr;
+        test_ = nullptr;
+        session_.reset();
     }
 
     std::unique_ptr<zereziv::testing::LocalGameServer> server_;
-    std::unique_ptr<engine::testing::TestWorld> test_;
-    std::unique_ptr<engine::device::DeviceServices> devices_;
+    std::unique_ptr<zereziv::testing::GameSession> session_;
+    engine::testing::TestWorld* test_ = nullptr;
     std::unique_ptr<engine::PointerInjector> pointer_;
     engine::Ref<StartPanel> hub_;
     engine::GameObject* roomPanel_ = nullptr;

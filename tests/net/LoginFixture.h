@@ -8,15 +8,12 @@
 #include "core/EventCenter.h"
 #include "core/EventManager.h"
 #include "core/FireBasemgr.h"
-#include "core/KorvuSdk.h"
 #include "core/LoadInternetState.h"
 #include "core/ObjectPool.h"
 #include "core/PanelController.h"
 #include "core/SmallTools.h"
 #include "device/DeviceServices.h"
-#include "device/RuntimeDeviceSettings.h"
 #include "engine/core/Debug.h"
-#include "engine/io/files/File.h"
 #include "engine/io/prefs/PlayerPrefs.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/GameObject.h"
@@ -34,6 +31,7 @@
 #include "net/LostPanel.h"
 #include "net/NetComponents.h"
 #include "server/FaultRule.h"
+#include "tests/support/GameSession.h"
 #include "tests/support/LocalGameServer.h"
 #include "tests/support/RunFrames.h"
 
@@ -113,35 +111,22 @@ public:
     engine::testing::TestWorld& MakeWorld(float frameSeconds = 1.0f / 60.0f, std::int32_t storedPid = 0) {
         CloseWorld();
         DropManagers();
-        zereziv::LoadInternetState::IsLoadingEnd = false;
-        engine::testing::TestWorldOptions options;
-        options.resourceRoot = ZZ_RESOURCES_DIR;
-        options.extraResourceRoots.push_back(ZZ_TEST_DATA_DIR);
-        options.buildScenes = BuildScenes();
+        auto options = zereziv::testing::GameSession::GameOptions();
+        options.extraResourceRoots.insert(options.extraResourceRoots.begin(), ZZ_TEST_DATA_DIR);
         options.frameSeconds = frameSeconds;
         options.application.serverUrl = server().BaseUrl();
-        test_ = std::make_unique<engine::testing::TestWorld>(options);
-#ifdef ZZ_ART_OVERLAY_DIR
-        test_->world().resources().AddRoot(ZZ_ART_OVERLAY_DIR);
-#endif
-        devices_ = std::make_unique<engine::device::DeviceServices>(
-            engine::device::RuntimeDeviceSettings(test_->runtime()));
-        zereziv::KorvuSdk::Bind(devices_->android(), devices_->android().PlayerClass());
-        zereziv::SmallTools::BindAndroid(devices_->android());
-        zereziv::Login::BindSocialNetwork(&devices_->social());
-        test_->world().AddPhaseHook(engine::FramePhase::Input, [this] { devices_->Deliver(); });
-        test_->runtime().SetUrlOpener([this](const std::string& url) { devices_->browser().OpenUrl(url); });
+        session_ = std::make_unique<zereziv::testing::GameSession>(options);
         if (storedPid != 0) {
             engine::PlayerPrefs::SetInt("pid", storedPid);
         }
-        return *test_;
+        return session_->test();
     }
 
     // The dress-up scene as the player starts it.
     void Boot(float frameSeconds = 1.0f / 60.0f, std::int32_t storedPid = 0) {
         MakeWorld(frameSeconds, storedPid);
-        test_->world().LoadScene("Start");
-        test_->Step();
+        world().LoadScene("Start");
+        test().Step();
     }
 
     // The scene nodes the account panel needs ("ZezevodOvivObject/DefaultCanvas" and ".../Before", each with
@@ -149,60 +134,33 @@ public:
     // are loaded.
     void Bare() {
         MakeWorld();
-        auto& world = test_->world();
-        auto& root = world.CreateObject("ZezevodOvivObject");
+        auto& game = world();
+        auto& root = game.CreateObject("ZezevodOvivObject");
         for (const char* name : {"DefaultCanvas", "Before"}) {
-            auto& canvas = world.CreateObject(name, std::make_unique<engine::RectTransform>());
+            auto& canvas = game.CreateObject(name, std::make_unique<engine::RectTransform>());
             canvas.transform().SetParent(&root.transform(), false);
-            auto& mask = world.CreateObject("mask", std::make_unique<engine::RectTransform>());
+            auto& mask = game.CreateObject("mask", std::make_unique<engine::RectTransform>());
             mask.transform().SetParent(&canvas.transform(), false);
             mask.AddComponent<engine::Image>().SetEnabled(false);
         }
         ASSERT_NE(engine::Instantiate(std::string_view("Prefabs/Common")), nullptr);
         ASSERT_TRUE(zereziv::SmallTools::_instance);
         zereziv::SmallTools::_instance->InsTips(Before());
-        test_->Step();
+        test().Step();
     }
 
-    void CloseWorld() {
-        // The stand-ins post into the world: the world goes first, then the stand-ins and their bindings.
-        test_.reset();
-        zereziv::Login::BindSocialNetwork(nullptr);
-        zereziv::SmallTools::UnbindAndroid();
-        zereziv::KorvuSdk::Unbind();
-        devices_.reset();
-    }
+    void CloseWorld() { session_.reset(); }
 
-    static void DropManagers() {
-        zereziv::DataManager::SetInstance(nullptr);
-        zereziv::PanelController::SetInstance(nullptr);
-        zereziv::EventManager::SetInstance(nullptr);
-        zereziv::FireBasemgr::SetInstance(nullptr);
-        zereziv::AssetsManager::SetInstance(nullptr);
-        zereziv::ObjectPool::SetInstance(nullptr);
-    }
-
-    static std::vector<std::string> BuildScenes() {
-        std::vector<std::string> scenes;
-        const auto text = engine::File::ReadAllText(
-            (std::filesystem::path(ZZ_RESOURCES_DIR) / "Settings" / "build.json").string());
-        if (text) {
-            const auto document = nlohmann::json::parse(*text);
-            for (const auto& name : document["scenes"]) {
-                scenes.push_back(name.get<std::string>());
-            }
-        }
-        return scenes;
-    }
+    static void DropManagers() { zereziv::testing::DropManagers(); }
 
     engine::testing::TestWorld& test() {
-        return *test_;
+        return session_->test();
     }
     engine::World& world() {
-        return test_->world();
+        return session_->test().world();
     }
     engine::device::DeviceServices& devices() {
-        return *devices_;
+        return session_->devices();
     }
     HttpManager& http() {
         return HttpManager::instance.Value();
@@ -218,7 +176,7 @@ public:
     void DropHub() {
         ASSERT_TRUE(http().startPanel);
         world().Destroy(http().startPanel->gameObject());
-        test_->Step();
+        test().Step();
         ASSERT_FALSE(http().startPanel);
     }
 
@@ -244,7 +202,7 @@ public:
 
     // Runs frames, without moving game time, until done holds; false after a few real seconds.
     bool RunUntil(const std::function<bool()>& done) {
-        return zereziv::testing::RunFramesUntil(*test_, done);
+        return zereziv::testing::RunFramesUntil(test(), done);
     }
     // Until the loading screen has gone after the login.
     bool LoggedIn() {
@@ -253,7 +211,7 @@ public:
     }
 
     std::size_t Logged(const std::string& text) const {
-        return test_->CountLog(text);
+        return session_->test().CountLog(text);
     }
     // The text of the toast holder.
     static std::string Toast() {
@@ -302,8 +260,7 @@ public:
 private:
     zereziv::server::Config serverConfig_;
     std::unique_ptr<zereziv::testing::LocalGameServer> server_;
-    std::unique_ptr<engine::testing::TestWorld> test_;
-    std::unique_ptr<engine::device::DeviceServices> devices_;
+    std::unique_ptr<zereziv::testing::GameSession> session_;
 };
 
 // Names a parameterised case after its table row.

@@ -8,16 +8,12 @@
 #include "core/EventCenter.h"
 #include "core/EventManager.h"
 #include "core/FireBasemgr.h"
-#include "core/KorvuSdk.h"
 #include "core/LoadInternetState.h"
 #include "core/ObjectPool.h"
 #include "core/PanelController.h"
 #include "core/PlayerManager.h"
 #include "core/SmallTools.h"
-#include "device/DeviceServices.h"
-#include "device/RuntimeDeviceSettings.h"
 #include "engine/core/Debug.h"
-#include "engine/io/files/File.h"
 #include "engine/io/resources/Resources.h"
 #include "engine/math/Color32.h"
 #include "engine/scene/ComponentRegistry.h"
@@ -32,6 +28,7 @@
 #include "engine/ui/SpriteRenderer.h"
 #include "net/Login.h"
 #include "server/FaultRule.h"
+#include "tests/support/GameSession.h"
 #include "tests/support/LocalGameServer.h"
 #include "zereziv/BGCtr.h"
 #include "zereziv/BodyItem.h"
@@ -97,12 +94,8 @@ public:
         if (server_) {
             server_->control().ReleaseHangs();
         }
-        // The stand-ins post into the world: the world goes first, then the stand-ins and their bindings.
-        test_.reset();
-        zereziv::Login::BindSocialNetwork(nullptr);
-        zereziv::SmallTools::UnbindAndroid();
-        zereziv::KorvuSdk::Unbind();
-        devices_.reset();
+        test_ = nullptr;
+        session_.reset();
         server_.reset();
         DropManagers();
     }
@@ -112,20 +105,10 @@ public:
         server_ = std::make_unique<zereziv::testing::LocalGameServer>();
         server_->control().AddRule(zereziv::server::FaultRule::FromJson(
             nlohmann::ordered_json::parse(R"({"path": "/player/login", "times": 0, "action": "hang"})")));
-        engine::testing::TestWorldOptions options;
-        options.resourceRoot = ZZ_RESOURCES_DIR;
-        options.buildScenes = BuildScenes();
+        auto options = zereziv::testing::GameSession::GameOptions();
         options.application.serverUrl = server_->BaseUrl();
-        test_ = std::make_unique<engine::testing::TestWorld>(options);
-#ifdef ZZ_ART_OVERLAY_DIR
-        test_->world().resources().AddRoot(ZZ_ART_OVERLAY_DIR);
-#endif
-        devices_ = std::make_unique<engine::device::DeviceServices>(
-            engine::device::RuntimeDeviceSettings(test_->runtime()));
-        zereziv::KorvuSdk::Bind(devices_->android(), devices_->android().PlayerClass());
-        zereziv::SmallTools::BindAndroid(devices_->android());
-        zereziv::Login::BindSocialNetwork(&devices_->social());
-        test_->world().AddPhaseHook(engine::FramePhase::Input, [this] { devices_->Deliver(); });
+        session_ = std::make_unique<zereziv::testing::GameSession>(options);
+        test_ = &session_->test();
         bool loaded = false;
         const zereziv::CallBackToken token;
         const zereziv::CallBack<> listener(token, [&loaded] { loaded = true; });
@@ -238,14 +221,7 @@ public:
         return "SoureImage/store_zereziv_thumb/" + std::to_string(id) + kind;
     }
 
-    static void DropManagers() {
-        zereziv::DataManager::SetInstance(nullptr);
-        zereziv::PanelController::SetInstance(nullptr);
-        zereziv::EventManager::SetInstance(nullptr);
-        zereziv::FireBasemgr::SetInstance(nullptr);
-        zereziv::AssetsManager::SetInstance(nullptr);
-        zereziv::ObjectPool::SetInstance(nullptr);
-    }
+    static void DropManagers() { zereziv::testing::DropManagers(); }
 
 private:
     static void MarkCopy(nlohmann::json& object) {
@@ -259,22 +235,9 @@ private:
         }
     }
 
-    static std::vector<std::string> BuildScenes() {
-        std::vector<std::string> scenes;
-        const auto text = engine::File::ReadAllText(
-            (std::filesystem::path(ZZ_RESOURCES_DIR) / "Settings" / "build.json").string());
-        if (text) {
-            const auto document = nlohmann::json::parse(*text);
-            for (const auto& name : document["scenes"]) {
-                scenes.push_back(name.get<std::string>());
-            }
-        }
-        return scenes;
-    }
-
     std::unique_ptr<zereziv::testing::LocalGameServer> server_;
-    std::unique_ptr<engine::testing::TestWorld> test_;
-    std::unique_ptr<engine::device::DeviceServices> devices_;
+    std::unique_ptr<zereziv::testing::GameSession> session_;
+    engine::testing::TestWorld* test_ = nullptr;
     engine::Ref<engine::Transform> copy_;
 };
 

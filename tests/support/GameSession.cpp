@@ -1,0 +1,78 @@
+#include "tests/support/GameSession.h"
+
+#include "core/AssetsManager.h"
+#include "core/DataManager.h"
+#include "core/EventManager.h"
+#include "core/FireBasemgr.h"
+#include "core/KorvuSdk.h"
+#include "core/LoadInternetState.h"
+#include "core/ObjectPool.h"
+#include "core/PanelController.h"
+#include "core/SmallTools.h"
+#include "device/DeviceServices.h"
+#include "device/RuntimeDeviceSettings.h"
+#include "engine/io/files/File.h"
+#include "engine/io/resources/Resources.h"
+#include "merge/core/Qam_DataManager.h"
+#include "net/Login.h"
+#include "zereziv/CreateBody.h"
+
+#include <nlohmann/json.hpp>
+
+namespace zereziv::testing {
+
+std::vector<std::string> BuildScenes() {
+    std::vector<std::string> scenes;
+    const auto text =
+        engine::File::ReadAllText((std::filesystem::path(ZZ_RESOURCES_DIR) / "Settings" / "build.json").string());
+    if (text) {
+        const auto document = nlohmann::json::parse(*text);
+        for (const auto& name : document["scenes"]) {
+            scenes.push_back(name.get<std::string>());
+        }
+    }
+    return scenes;
+}
+
+void DropManagers() {
+    DataManager::SetInstance(nullptr);
+    PanelController::SetInstance(nullptr);
+    EventManager::SetInstance(nullptr);
+    FireBasemgr::SetInstance(nullptr);
+    AssetsManager::SetInstance(nullptr);
+    ObjectPool::SetInstance(nullptr);
+    CreateBody::SetInstance(nullptr);
+    Qam_DataManager::SetInstance(nullptr);
+    LoadInternetState::IsLoadingEnd = false;
+}
+
+engine::testing::TestWorldOptions GameSession::GameOptions() {
+    engine::testing::TestWorldOptions options;
+    options.resourceRoot = ZZ_RESOURCES_DIR;
+    options.buildScenes = BuildScenes();
+#ifdef ZZ_ART_OVERLAY_DIR
+    options.extraResourceRoots.push_back(ZZ_ART_OVERLAY_DIR);
+#endif
+    return options;
+}
+
+GameSession::GameSession(engine::testing::TestWorldOptions options)
+    : test_(std::make_unique<engine::testing::TestWorld>(std::move(options))) {
+    devices_ = std::make_unique<engine::device::DeviceServices>(engine::device::RuntimeDeviceSettings(test_->runtime()));
+    KorvuSdk::Bind(devices_->android(), devices_->android().PlayerClass());
+    SmallTools::BindAndroid(devices_->android());
+    Login::BindSocialNetwork(&devices_->social());
+    test_->world().AddPhaseHook(engine::FramePhase::Input, [this] { devices_->Deliver(); });
+    test_->runtime().SetUrlOpener([this](const std::string& url) { devices_->browser().OpenUrl(url); });
+}
+
+GameSession::~GameSession() {
+    // The stand-ins post into the world: the world goes first, then the stand-ins and their bindings.
+    test_.reset();
+    Login::BindSocialNetwork(nullptr);
+    SmallTools::UnbindAndroid();
+    KorvuSdk::Unbind();
+    devices_.reset();
+}
+
+} // namespace zereziv::testing
