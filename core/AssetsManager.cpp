@@ -21,7 +21,6 @@ namespace zereziv {
 namespace {
 
 const std::string OutfitFolder = "SoureImage/store_zereziv_thumb/";
-const std::string CatFolder = "UI/Source/skin/";
 const std::string RoomFolder = "SoureImage/store_room_thumb/";
 const std::string SuitFolder = "SoureImage/tao/";
 const std::string FontFolder = "Font/";
@@ -48,7 +47,7 @@ bool Owned(const BodyJsonObject& json) {
 
 std::string AssetsManager::GridPath(const BodyJsonObject& json) {
     if (json.BigEquipTypeID == BigEquipTypeID::Cat) {
-        return CatFolder + std::to_string(json.zerezivID);
+        return std::string(AssetsManager::CatSkinFolder) + std::to_string(json.zerezivID);
     }
     return OutfitFolder + std::to_string(json.zerezivID) + "thumb";
 }

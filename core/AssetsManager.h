@@ -27,6 +27,8 @@ public:
     static constexpr const char* OutfitCellTemplate = "Prefabs/SmallEquipItem";
     static constexpr const char* RoomCellTemplate = "Prefabs/RoomSmallEquipItem";
     static constexpr const char* SuitCellTemplate = "Prefabs/SuitItem";
+    // The cat skins, one picture per merge ball level, named by the level.
+    static constexpr const char* CatSkinFolder = "UI/Source/skin/";
     // Under an outfit grid: the list of free items and the list of the others.
     static constexpr const char* FreeList = "Scroll View/Viewport/Content";
     static constexpr const char* LockedList = "Scroll View2/Viewport/Content";

@@ -50,7 +50,7 @@ void Boom::Awake() {
         engine::Debug::LogError("Boom: CoinPos and DiamondPos must be set, each with a frame animation");
     }
     const auto assets = AssetsManager::Instance();
-    coinSprite = assets->GetImage(CoinSpritePath);
+    coinSprite = assets->GetImage(AwardPanel::CoinSprite);
     DiamondSprite = assets->GetImage(DiamondSpritePath);
 }
 
@@ -73,6 +73,8 @@ void Boom::ToBoom(AwardType awardType) {
     for (const auto& ref : images) {
         if (engine::Image* image = ref.Get()) {
             image->sprite = sprite;
+            // A bit still out from the last burst starts again from its place.
+            image->gameObject().SetActive(false);
             image->gameObject().SetActive(true);
         }
     }

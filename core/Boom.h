@@ -23,7 +23,6 @@ class FrameAnim;
 // shows the next reward. One per scene.
 class Boom : public engine::MonoBehaviour {
 public:
-    static constexpr const char* CoinSpritePath = "StaticImage/Gold";
     static constexpr const char* DiamondSpritePath = "StaticImage/Diamondicon";
 
     static inline engine::Ref<Boom> _instance;

@@ -6,6 +6,8 @@
 #include "core/CanvasSortLayer.h"
 #include "core/Check.h"
 #include "core/CloundLaunchAni.h"
+#include "core/CoinUI.h"
+#include "core/DiamondUI.h"
 #include "core/EffectItem.h"
 #include "core/FrameAnim.h"
 #include "core/LoadingPanel.h"
@@ -35,6 +37,8 @@ void RegisterCoreComponents(engine::ComponentRegistry& registry) {
     registry.Register<AwardPanel>("AwardPanel");
     registry.Register<Boom>("Boom", &Boom::Declare);
     registry.Register<EffectItem>("EffectItem", &EffectItem::Declare);
+    registry.Register<DiamondUI>("DiamondUI");
+    registry.Register<CoinUI>("CoinUI");
     RegisterPanelComponents(registry);
     RegisterTableComponents(registry);
     RegisterNetComponents(registry);

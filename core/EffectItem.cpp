@@ -19,16 +19,21 @@ void EffectItem::Declare(engine::ComponentType<EffectItem>& type) {
 void EffectItem::Awake() {
     boxCollider = GetComponent<engine::BoxCollider2D>();
     body_ = GetComponent<engine::Rigidbody2D>();
+    if (auto* body = body_.Get()) {
+        gravityScale_ = body->gravityScale;
+    }
     oldPos = transform().position();
 }
 
 void EffectItem::OnEnable() {
-    // A flight of the last burst that is still running would pull the bit away again.
+    // A flight or the timed steps of the last burst that are still running would pull the bit away again.
     engine::DOKillAll(transform());
+    CancelInvoke();
     transform().SetPosition(oldPos);
     isEnd = false;
     if (auto* body = body_.Get()) {
         body->velocity = engine::Vector2{0.0f, 0.0f};
+        body->gravityScale = gravityScale_;
     }
     if (auto* collider = boxCollider.Get()) {
         collider->SetEnabled(true);
@@ -41,12 +46,6 @@ void EffectItem::OnEnable() {
 }
 
 void EffectItem::Update() {
-    if (isEnd) {
-        // Gravity would drag the bit off the tween's path.
-        if (auto* body = body_.Get()) {
-            body->velocity = engine::Vector2{0.0f, 0.0f};
-        }
-    }
     Boom* burst = Boom::_instance.Get();
     engine::Transform* target = burst != nullptr ? burst->target.Get() : nullptr;
     if (target == nullptr ||
@@ -86,9 +85,14 @@ void EffectItem::DoMove() {
         return;
     }
     isEnd = true;
-    // Bits meeting at the target must not push each other away from it.
+    // Bits meeting at the target must not push each other away from it, and gravity would drag the bit off
+    // the tween's path.
     if (auto* collider = boxCollider.Get()) {
         collider->SetEnabled(false);
+    }
+    if (auto* body = body_.Get()) {
+        body->velocity = engine::Vector2{0.0f, 0.0f};
+        body->gravityScale = 0.0f;
     }
     engine::DOMove(transform(), target->position(), MoveSeconds).SetEase(engine::Ease::OutBack);
 }

@@ -49,6 +49,8 @@ public:
 
 private:
     engine::Ref<engine::Rigidbody2D> body_;
+    // The body's own gravity, given back each time the bit starts again.
+    float gravityScale_ = 1.0f;
 };
 
 } // namespace zereziv

@@ -1,7 +1,5 @@
 #include "features/HubComponents.h"
 
-#include "core/CoinUI.h"
-#include "core/DiamondUI.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "features/StartPanel.h"
 
@@ -9,8 +7,6 @@ namespace zereziv {
 
 void RegisterHubComponents(engine::ComponentRegistry& registry) {
     registry.Register<StartPanel>("StartPanel");
-    registry.Register<DiamondUI>("DiamondUI");
-    registry.Register<CoinUI>("CoinUI");
 }
 
 } // namespace zereziv

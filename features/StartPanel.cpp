@@ -318,7 +318,7 @@ void StartPanel::Repeat(const char* method, void (StartPanel::*call)(), float de
 void StartPanel::ShowCatLevel() const {
     const int level = Qam_DataManager::Instance()->GameData().CubeMaxLv();
     if (auto* cat = Child<engine::Image>(transform(), "MainCat/Cat")) {
-        cat->sprite = AssetsManager::Instance()->GetImage(CatSkinFolder + std::to_string(level));
+        cat->sprite = AssetsManager::Instance()->GetImage(AssetsManager::CatSkinFolder + std::to_string(level));
     }
     if (auto* label = Child<engine::Text>(transform(), "MainCat/Cat/Lv/Text")) {
         label->text = std::to_string(level);

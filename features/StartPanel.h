@@ -45,7 +45,6 @@ public:
     static constexpr float PadScale = 0.7f;
     static constexpr const char* WishButtonPath = "StaticImage/WishButton";
     static constexpr const char* TurnButtonPath = "StaticImage/TurnButton";
-    static constexpr const char* CatSkinFolder = "UI/Source/skin/";
     static constexpr const char* MergeScene = "Qam";
     static constexpr const char* CafeScene = "Bar";
     static constexpr const char* DressUpScene = "Start";

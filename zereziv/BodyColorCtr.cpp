@@ -31,8 +31,9 @@ void BodyColorCtr::Declare(engine::ComponentType<BodyColorCtr>& type) {
 
 void BodyColorCtr::Awake() {
     if (!isClone) {
-        EventManager::Instance()->BodyColorEvent.Add(
-            EventManager::BodyColorDelegate(this, &BodyColorCtr::ChangeColor));
+        const auto events = EventManager::Instance();
+        events->BodyColorEvent.Add(EventManager::BodyColorDelegate(this, &BodyColorCtr::ChangeColor));
+        events_ = events;
     }
     mySprite = GetComponent<engine::SpriteRenderer>();
     line = ChildRenderer(transform(), 1);
@@ -45,8 +46,9 @@ void BodyColorCtr::Awake() {
 }
 
 void BodyColorCtr::OnDestroy() {
-    EventManager::Instance()->BodyColorEvent.Remove(
-        EventManager::BodyColorDelegate(this, &BodyColorCtr::ChangeColor));
+    if (const auto events = events_.lock()) {
+        events->BodyColorEvent.Remove(EventManager::BodyColorDelegate(this, &BodyColorCtr::ChangeColor));
+    }
     bodyItem = nullptr;
 }
 

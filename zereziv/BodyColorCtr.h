@@ -7,6 +7,7 @@
 #include "zereziv/records/BigEquipTypeID.h"
 
 #include <cstdint>
+#include <memory>
 
 namespace engine {
 class SpriteRenderer;
@@ -15,6 +16,7 @@ class SpriteRenderer;
 namespace zereziv {
 
 class BodyItem;
+class EventManager;
 
 // Tints one tintable doll layer (fringe, back hair, clothes) through its white overlay (first child) and
 // draws its line overlay (second child). The main doll's controllers follow the colour event; a copy's
@@ -42,6 +44,10 @@ public:
     // layer's record of that category): 18 takes the hair overlays off, 19 turns a coat into the transparent
     // item, any other code tints.
     void ChangeColor(BigEquipTypeID bigEquipTypeID, std::int16_t colorID, bool clone);
+
+private:
+    // The colour events subscribed to (the main doll's only); the managers may be dropped and made anew meanwhile.
+    std::weak_ptr<EventManager> events_;
 };
 
 } // namespace zereziv

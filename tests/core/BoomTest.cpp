@@ -121,6 +121,30 @@ TEST_F(BoomTest, TheBitsBounceTwiceFlyToTheirCounterAndFlashIt) {
     EXPECT_EQ(test().WarningCount(), 0u);
 }
 
+// A burst started while bits of the last one are still on their way starts every bit again from its place,
+// aimed at the new counter, and each of them arrives there.
+TEST_F(BoomTest, ABurstWhileTheLastIsStillOutStartsEveryBitAgain) {
+    std::map<const EffectItem*, engine::Vector3> madeAt;
+    for (const auto* bit : Bits()) {
+        madeAt.emplace(bit, bit->transform().position());
+    }
+    boom().ToBoom(AwardType::Diamond);
+    // Every bit is still out, bouncing, its timed flight to the diamond counter still to come.
+    test().StepSeconds(1.0);
+    ASSERT_EQ(BitsShown(), Bits().size());
+
+    boom().ToBoom(AwardType::Glod);
+    for (const auto* bit : Bits()) {
+        EXPECT_EQ(bit->transform().position(), madeAt.at(bit)) << bit->name();
+        EXPECT_EQ(bit->GetComponent<engine::Image>()->sprite->name(), "Gold");
+        EXPECT_TRUE(bit->boxCollider->enabled());
+    }
+    test().StepSeconds(EffectItem::NextDelay + 0.1);
+    EXPECT_EQ(BitsShown(), 0u);
+    EXPECT_EQ(boom().target.Get(), boom().CoinPos.Get());
+    EXPECT_EQ(test().ErrorCount(), 0u);
+}
+
 // Writing the flag true shows the next pending reward on the hub's pop-up; writing false only stores it.
 TEST_F(BoomTest, WritingTheFlagTrueShowsTheNextReward) {
     award().ShowAward(Named("next"), 4, false, false, 1.0f, 1.0f);

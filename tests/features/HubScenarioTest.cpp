@@ -226,10 +226,10 @@ void RewardsShowLastInFirstOut(HubScenarioTest& test) {
     EXPECT_EQ(boom.target.Get(), boom.DiamondPos.Get());
     EXPECT_EQ(award.awardItems.size(), 1u);
     test.test().StepSeconds(1.0);
-    // Every piece has reached the counter and hidden itself.
+    // Every bit has reached the counter and hidden itself.
     test.test().StepSeconds(0.75);
-    for (auto* piece : boom.gameObject().GetComponentsInChildren<zereziv::EffectItem>(true)) {
-        EXPECT_FALSE(piece->gameObject().activeSelf()) << piece->gameObject().name();
+    for (auto* bit : boom.gameObject().GetComponentsInChildren<zereziv::EffectItem>(true)) {
+        EXPECT_FALSE(bit->gameObject().activeSelf()) << bit->gameObject().name();
     }
     test.test().StepSeconds(0.2);
     EXPECT_EQ(HubScenarioTest::Top(), PanelType::Award);

@@ -48,7 +48,7 @@ protected:
     }
 };
 
-TEST_F(HubDollTest, TheSavedOutfitShowsOnTheCopyBelowTheHubsPanelsAndPermanentLayersSinkOnce) {
+TEST_F(HubDollTest, TheSavedOutfitShowsOnTheCopyAndPermanentLayersSinkOnce) {
     StartPanel& panel = Boot();
     EXPECT_TRUE(Node("Bodymask/ren").activeSelf());
     EXPECT_FALSE(Node("PlayerClone").activeSelf());

@@ -1,6 +1,8 @@
 #include "HubFixture.h"
 
+#include "core/CoinUI.h"
 #include "core/DataManager.h"
+#include "core/DiamondUI.h"
 #include "core/EventCenter.h"
 #include "core/EventType.h"
 #include "core/FrameAnim.h"
@@ -200,11 +202,16 @@ TEST_F(HubScreenTest, TheCountersFollowEveryStoredTotal) {
         EXPECT_EQ(coins.text, std::to_string(row.coin));
         EXPECT_EQ(diamonds.text, std::to_string(row.diamond));
     }
-    // Gone counters are no longer told.
-    world().Destroy(hub().gameObject());
+    // A counter that is gone is no longer told: its label keeps what it showed.
+    coins.text = "-";
+    diamonds.text = "-";
+    world().Destroy(*coins.gameObject().GetComponent<zereziv::CoinUI>());
+    world().Destroy(*diamonds.gameObject().GetComponent<zereziv::DiamondUI>());
     test().Step();
     store->Coin(5);
     store->Diamond(5);
+    EXPECT_EQ(coins.text, "-");
+    EXPECT_EQ(diamonds.text, "-");
 }
 
 TEST_F(HubScreenTest, TheMiniGameButtonFollowsThePublishersSwitchAndTheTipShowsItsPicture) {
