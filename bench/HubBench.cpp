@@ -4,7 +4,6 @@
 #include "core/DataManager.h"
 #include "engine/render/SoftwareRenderer.h"
 #include "engine/scene/ComponentRegistry.h"
-#include "engine/scene/GameObject.h"
 #include "engine/testing/TestWorld.h"
 #include "features/StartPanel.h"
 #include "net/HttpManager.h"
@@ -52,11 +51,8 @@ void HubFrameWithDressedDoll(benchmark::State& state) {
     engine::testing::TestWorld& test = session->test();
 
     test.world().LoadScene("Start");
-    const bool atHub = zereziv::testing::RunFramesUntil(test, [] {
-        return zereziv::HttpManager::instance && zereziv::HttpManager::instance->startPanel &&
-               zereziv::HttpManager::instance->token &&
-               engine::GameObject::FindWithTag(zereziv::HttpManager::LoadingPanelTag) == nullptr;
-    });
+    const bool atHub = zereziv::testing::RunFramesUntil(
+        test, [] { return zereziv::testing::LoggedIn() && zereziv::HttpManager::instance->startPanel; });
     if (!atHub) {
         throw std::runtime_error("the game did not reach the hub");
     }

@@ -168,10 +168,7 @@ public:
     }
 
     bool LoggedIn() {
-        return RunUntil([] {
-            return zereziv::HttpManager::instance && zereziv::HttpManager::instance->token &&
-                   engine::GameObject::FindWithTag(zereziv::HttpManager::LoadingPanelTag) == nullptr;
-        });
+        return RunUntil(zereziv::testing::LoggedIn);
     }
 
     // Runs frames, without moving game time, until done holds; false after a few real seconds.

@@ -206,8 +206,7 @@ public:
     }
     // Until the loading screen has gone after the login.
     bool LoggedIn() {
-        return RunUntil(
-            [] { return HttpManager::instance && HttpManager::instance->token && !LoadingScreenUp(); });
+        return RunUntil(zereziv::testing::LoggedIn);
     }
 
     std::size_t Logged(const std::string& text) const {

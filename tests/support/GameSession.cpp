@@ -13,7 +13,9 @@
 #include "device/RuntimeDeviceSettings.h"
 #include "engine/io/files/File.h"
 #include "engine/io/resources/Resources.h"
+#include "engine/scene/GameObject.h"
 #include "merge/core/Qam_DataManager.h"
+#include "net/HttpManager.h"
 #include "net/Login.h"
 #include "zereziv/CreateBody.h"
 
@@ -44,6 +46,11 @@ void DropManagers() {
     CreateBody::SetInstance(nullptr);
     Qam_DataManager::SetInstance(nullptr);
     LoadInternetState::IsLoadingEnd = false;
+}
+
+bool LoggedIn() {
+    return HttpManager::instance && HttpManager::instance->token &&
+           engine::GameObject::FindWithTag(HttpManager::LoadingPanelTag) == nullptr;
 }
 
 engine::testing::TestWorldOptions GameSession::GameOptions() {

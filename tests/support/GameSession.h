@@ -19,6 +19,9 @@ std::vector<std::string> BuildScenes();
 // Drops every manager the game keeps across scenes, so that the next game starts on fresh ones.
 void DropManagers();
 
+// The player is logged in and the loading screen has gone.
+bool LoggedIn();
+
 // A headless game on the real resources (and the placeholder art) with the phone's stand-ins bound, as the
 // app makes it: the stand-ins deliver into the world each frame, and the system browser opens its links.
 // The world goes first when the session ends, then the stand-ins and their bindings.
