@@ -34,8 +34,7 @@ template <class T> T* Child(engine::Transform& root, const char* path) {
 }
 
 engine::GameObject* ChildObject(engine::Transform& root, const char* path) {
-    engine::Transform* child = Child<engine::Transform>(root, path);
-    return child != nullptr ? &child->gameObject() : nullptr;
+    return RequiredChildObject(root, path, Owner);
 }
 
 // The burst a confirmed icon starts: diamonds and gold by the icon's name, nothing for the others.

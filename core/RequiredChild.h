@@ -20,4 +20,15 @@ template <class T> T* RequiredChild(engine::Transform& root, const char* path, s
     return found;
 }
 
+// The object at path under root, which the template must provide; when it is missing, one error line
+// names what lacks it.
+inline engine::GameObject* RequiredChildObject(engine::Transform& root, const char* path, std::string_view owner) {
+    engine::Transform* child = root.Find(path);
+    if (child == nullptr) {
+        engine::Debug::LogError(std::string(owner) + " has no \"" + path + "\"");
+        return nullptr;
+    }
+    return &child->gameObject();
+}
+
 } // namespace zereziv

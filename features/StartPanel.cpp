@@ -57,12 +57,7 @@ template <class T> T* Child(engine::Transform& root, const char* path) {
 }
 
 engine::GameObject* ChildObject(engine::Transform& root, const char* path) {
-    engine::Transform* child = root.Find(path);
-    if (child == nullptr) {
-        engine::Debug::LogError(std::string(Owner) + " has no \"" + path + "\"");
-        return nullptr;
-    }
-    return &child->gameObject();
+    return RequiredChildObject(root, path, Owner);
 }
 
 // One line for a step that needs something not built yet.
