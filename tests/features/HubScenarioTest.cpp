@@ -7,6 +7,7 @@
 #include "core/CoinUI.h"
 #include "core/DiamondUI.h"
 #include "core/EffectItem.h"
+#include "core/PanelController.h"
 #include "core/PlayerManager.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Button.h"
@@ -162,6 +163,21 @@ void HubShowsTheAccount(HubScenarioTest& test) {
     ASSERT_NE(diamond, nullptr);
     EXPECT_EQ(coin->mText->text, std::to_string(reply["gold"].get<int>()));
     EXPECT_EQ(diamond->mText->text, std::to_string(reply["diamond"].get<int>()));
+    // The ticket counter is the likes panel's to write; the total is in the store for it.
+    EXPECT_EQ(DataManager::Instance()->Ticket(), reply["ticket"].get<int>());
+    EXPECT_EQ(HubScenarioTest::Top(), PanelType::Start);
+
+    // The head opens the account panel with the player's name, id and head picture.
+    ASSERT_TRUE(test.Tap(HubScenarioTest::HubPath("headButton")));
+    test.test().StepSeconds(0.2);
+    EXPECT_EQ(HubScenarioTest::Top(), PanelType::Login);
+    auto* account = LoginFixture::AccountPanel();
+    ASSERT_NE(account, nullptr);
+    ASSERT_TRUE(account->nameLabel);
+    EXPECT_EQ(account->nameLabel->text, reply["name"].get<std::string>());
+    EXPECT_EQ(account->idLabel->text, std::to_string(test.Pid()));
+    EXPECT_EQ(HubScenarioTest::SpriteName(account->head->sprite), reply["avatar"].get<std::string>());
+    zereziv::PanelController::Instance()->BackFunction();
     EXPECT_EQ(HubScenarioTest::Top(), PanelType::Start);
 
     // The first heartbeat, a second after the login: each dot as the server reports it.
@@ -192,6 +208,7 @@ void HubShowsTheAccount(HubScenarioTest& test) {
     EXPECT_TRUE(HubScenarioTest::Shown(hub.Tip));
     EXPECT_EQ(hub.CatTip, PanelType::Email);
     EXPECT_EQ(HubScenarioTest::SpriteName(hub.logoImage->sprite), "email");
+
 }
 
 void RewardsShowLastInFirstOut(HubScenarioTest& test) {
