@@ -11,9 +11,12 @@
 #include "core/PlayerManager.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/PointerInjector.h"
 #include "engine/ui/SpriteRenderer.h"
+#include "engine/ui/Text.h"
 #include "features/StartPanel.h"
+#include "merge/core/Qam_DataManager.h"
 #include "net/messages/BackMsgRewards.h"
 #include "net/messages/SendMsgRewards.h"
 #include "net/messages/SendMsgShop.h"
@@ -310,6 +313,21 @@ void HairTintReachesTheMainDollOnly(HubScenarioTest& test) {
     EXPECT_EQ(white(hub.playerClone.Value(), "backHair"), copyBack);
 }
 
+void CatShowsTheStoredMergeLevel(HubScenarioTest& test) {
+    // The merge game left its highest ball level in the stored preferences.
+    test.MakeWorld();
+    engine::PlayerPrefs::SetInt(zereziv::Qam_GameData::CubeMaxLvKey, 12);
+    zereziv::Qam_DataManager::SetInstance(nullptr);
+    test.world().LoadScene("Start");
+    test.test().Step();
+    ASSERT_TRUE(test.LoggedIn());
+    test.test().StepSeconds(0.2);
+    engine::Transform* cat = HubScenarioTest::Hub().transform().Find("MainCat/Cat");
+    ASSERT_NE(cat, nullptr);
+    EXPECT_EQ(HubScenarioTest::SpriteName(cat->GetComponent<engine::Image>()->sprite), "12");
+    EXPECT_EQ(cat->Find("Lv/Text")->GetComponent<engine::Text>()->text, "12");
+}
+
 TEST_P(HubScenarioTest, Plays) {
     GetParam().play(*this);
     EXPECT_EQ(test().ErrorCount(), 0u);
@@ -320,7 +338,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(Scenario{"ShowsTheAccountAndTheHeartbeatsDots", HubShowsTheAccount},
                       Scenario{"RewardsShowLastInFirstOut", RewardsShowLastInFirstOut},
                       Scenario{"DollWearsTheSavedOutfit", HubDollWearsTheSavedOutfit},
-                      Scenario{"HairTintReachesTheMainDollOnly", HairTintReachesTheMainDollOnly}),
+                      Scenario{"HairTintReachesTheMainDollOnly", HairTintReachesTheMainDollOnly},
+                      Scenario{"CatShowsTheStoredMergeLevel", CatShowsTheStoredMergeLevel}),
     CaseName{});
 
 } // namespace
