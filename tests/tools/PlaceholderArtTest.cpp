@@ -173,6 +173,20 @@ TEST_F(ArtFixture, EachUseHasItsOwnLookAndTheTintLayerIsLightGrey) {
     EXPECT_DOUBLE_EQ(DrawnShare(*Picture(out_ / kOutfit / "801img.png")), DrawnShare(*white));
 }
 
+TEST_F(ArtFixture, TheLayersOfOneOutfitEachHaveTheirOwnColour) {
+    Run();
+    // Skin, a top and the cat: stacked on the doll, each layer stands out from the others.
+    std::map<std::uint32_t, std::string> byColour;
+    for (const char* item : {"101img", "801img", "3img"}) {
+        const auto picture = Picture(out_ / kOutfit / (std::string(item) + ".png"));
+        ASSERT_NE(picture, nullptr) << item;
+        const auto [colour, share] = Dominant(*picture);
+        EXPECT_GT(share, 0.5) << item;
+        const std::uint32_t key = (std::uint32_t{colour.r} << 16) | (std::uint32_t{colour.g} << 8) | colour.b;
+        EXPECT_TRUE(byColour.emplace(key, item).second) << item << " has the colour of " << byColour[key];
+    }
+}
+
 TEST_F(ArtFixture, RealArtWinsThroughTheOverlayAndIsNeverOverwritten) {
     const auto real = RealPicture(7, 5);
     const auto realFile = resources_ / kOutfit / "801Thumb.png";

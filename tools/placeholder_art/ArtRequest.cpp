@@ -6,7 +6,7 @@ namespace zereziv::tools {
 namespace {
 
 // Raised whenever the drawing changes, so that every earlier picture is drawn again.
-constexpr int kPainterVersion = 1;
+constexpr int kPainterVersion = 2;
 
 } // namespace
 

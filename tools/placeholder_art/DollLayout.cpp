@@ -1,5 +1,7 @@
 #include "tools/placeholder_art/DollLayout.h"
 
+#include "tools/placeholder_art/Rgb.h"
+
 #include <map>
 
 namespace zereziv::tools {
@@ -62,6 +64,37 @@ Shape DollLayout::ShapeOf(int category) {
     default:
         return Shape::Ellipse(region);
     }
+}
+
+engine::Color DollLayout::ClothOf(int category) {
+    static const std::map<int, engine::Color> cloths = {
+        {kBody, Rgb(255, 213, 186)},       // skin
+        {1, Rgb(255, 236, 222)},           // face
+        {2, Rgb(121, 85, 72)},             // fringe
+        {kBackground, Rgb(197, 225, 165)}, // background
+        {kSkirt, Rgb(236, 64, 122)},       // skirt
+        {6, Rgb(93, 64, 55)},              // back hair
+        {7, Rgb(255, 138, 128)},           // face decoration
+        {8, Rgb(66, 165, 245)},            // top
+        {9, Rgb(57, 73, 171)},             // trousers
+        {10, Rgb(0, 137, 123)},            // coat
+        {11, Rgb(120, 144, 156)},          // socks
+        {12, Rgb(78, 52, 46)},             // shoes
+        {13, Rgb(255, 160, 0)},            // bag
+        {14, Rgb(142, 36, 170)},           // hat and dress-up
+        {15, Rgb(33, 150, 243)},           // eyes
+        {16, Rgb(229, 57, 53)},            // mouth
+        {17, Rgb(244, 143, 177)},          // cheeks
+        {18, Rgb(255, 183, 77)},           // cat
+    };
+    const auto it = cloths.find(category);
+    return it != cloths.end() ? it->second : Rgb(142, 36, 170);
+}
+
+engine::Color DollLayout::LetteringOn(int category) {
+    const engine::Color cloth = ClothOf(category);
+    const float luminance = 0.299f * cloth.r + 0.587f * cloth.g + 0.114f * cloth.b;
+    return luminance > 0.6f ? Rgb(33, 33, 33) : Rgb(255, 255, 255);
 }
 
 } // namespace zereziv::tools

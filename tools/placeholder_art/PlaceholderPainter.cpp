@@ -7,6 +7,7 @@
 #include "engine/render/SdlMemoryWriter.h"
 #include "engine/render/SdlRuntime.h"
 #include "tools/placeholder_art/DollLayout.h"
+#include "tools/placeholder_art/Rgb.h"
 #include "tools/placeholder_art/Shape.h"
 
 #include <SDL_image.h>
@@ -21,11 +22,6 @@ using engine::Color;
 using engine::Rect;
 
 constexpr int kSmallestLetters = 10;
-
-constexpr Color Rgb(int r, int g, int b, int a = 255) {
-    return {static_cast<float>(r) / 255.0f, static_cast<float>(g) / 255.0f, static_cast<float>(b) / 255.0f,
-            static_cast<float>(a) / 255.0f};
-}
 
 constexpr Color kClear = Rgb(0, 0, 0, 0);
 constexpr Color kWhite = Rgb(255, 255, 255);
@@ -111,8 +107,8 @@ void PlaceholderPainter::DrawKind(const ArtRequest& request, const Size& size) {
         return;
     case ArtKind::OutfitWorn:
         renderer_.BeginFrame(size.width, size.height, kClear);
-        DollLayout::ShapeOf(request.slot).Fill(renderer_, Rgb(142, 36, 170));
-        Letter(request, DollLayout::LabelBoxOf(request.slot), 72, kWhite);
+        DollLayout::ShapeOf(request.slot).Fill(renderer_, DollLayout::ClothOf(request.slot));
+        Letter(request, DollLayout::LabelBoxOf(request.slot), 72, DollLayout::LetteringOn(request.slot));
         return;
     case ArtKind::OutfitLine:
         renderer_.BeginFrame(size.width, size.height, kClear);
