@@ -66,6 +66,14 @@ Shape DollLayout::ShapeOf(int category) {
     }
 }
 
+Shape DollLayout::TrimOf(int category) {
+    return category == kBody ? Shape::Underwear(RegionOf(kBody)) : Shape();
+}
+
+engine::Color DollLayout::TrimColour() {
+    return Rgb(236, 239, 241);
+}
+
 engine::Color DollLayout::ClothOf(int category) {
     static const std::map<int, engine::Color> cloths = {
         {kBody, Rgb(255, 213, 186)},       // skin

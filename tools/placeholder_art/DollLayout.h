@@ -17,6 +17,10 @@ public:
     static engine::Rect LabelBoxOf(int category);
     // The figure drawn there: the whole body, the full background, or a patch of cloth.
     static Shape ShapeOf(int category);
+    // What is drawn over the figure: plain underwear on the body, so that the default figure is dressed;
+    // nothing for the other categories.
+    static Shape TrimOf(int category);
+    static engine::Color TrimColour();
     // The colour of the layer's figure: skin, hair or cloth, so that a dressed doll reads as one.
     static engine::Color ClothOf(int category);
     // Lettering that stands out on that colour: dark on light cloth, white on dark.

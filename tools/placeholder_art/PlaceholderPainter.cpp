@@ -108,6 +108,7 @@ void PlaceholderPainter::DrawKind(const ArtRequest& request, const Size& size) {
     case ArtKind::OutfitWorn:
         renderer_.BeginFrame(size.width, size.height, kClear);
         DollLayout::ShapeOf(request.slot).Fill(renderer_, DollLayout::ClothOf(request.slot));
+        DollLayout::TrimOf(request.slot).Fill(renderer_, DollLayout::TrimColour());
         Letter(request, DollLayout::LabelBoxOf(request.slot), 72, DollLayout::LetteringOn(request.slot));
         return;
     case ArtKind::OutfitLine:

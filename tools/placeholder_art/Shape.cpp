@@ -113,6 +113,21 @@ Shape Shape::Figure(const Rect& box) {
     return figure;
 }
 
+Shape Shape::Underwear(const Rect& box) {
+    const auto part = [&](float x0, float y0, float x1, float y1) {
+        return Rect::MinMaxRect(box.x + box.width * x0, box.y + box.height * y0, box.x + box.width * x1,
+                                box.y + box.height * y1);
+    };
+    // The vest follows the trunk's taper; the shorts cover the hips and the tops of the legs.
+    const Rect vest = part(0.3f, 0.3f, 0.7f, 0.5f);
+    Shape underwear = Polygon({{vest.xMin() + vest.width * 0.01f, vest.yMin()},
+                               {vest.xMax() - vest.width * 0.01f, vest.yMin()},
+                               {vest.xMax() - vest.width * 0.08f, vest.yMax()},
+                               {vest.xMin() + vest.width * 0.08f, vest.yMax()}});
+    underwear.Add(Rectangle(part(0.34f, 0.5f, 0.66f, 0.64f)));
+    return underwear;
+}
+
 Shape& Shape::Add(const Shape& other) {
     polygons_.insert(polygons_.end(), other.polygons_.begin(), other.polygons_.end());
     return *this;

@@ -25,6 +25,8 @@ public:
     static Shape House(const engine::Rect& box);
     // A doll's body: head, neck, body, arms and legs.
     static Shape Figure(const engine::Rect& box);
+    // A vest and shorts that fit over Figure of the same box.
+    static Shape Underwear(const engine::Rect& box);
     // A polygon from its corners in order.
     static Shape Polygon(std::vector<engine::Vector2> corners);
 
