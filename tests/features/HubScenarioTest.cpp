@@ -211,7 +211,6 @@ void HubShowsTheAccount(HubScenarioTest& test) {
     EXPECT_TRUE(HubScenarioTest::Shown(hub.Tip));
     EXPECT_EQ(hub.CatTip, PanelType::Email);
     EXPECT_EQ(HubScenarioTest::SpriteName(hub.logoImage->sprite), "email");
-
 }
 
 void RewardsShowLastInFirstOut(HubScenarioTest& test) {

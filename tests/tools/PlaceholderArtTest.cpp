@@ -85,6 +85,11 @@ std::shared_ptr<engine::Texture> Picture(const fs::path& file) {
     return engine::Texture::LoadFromFile(file, file.stem().string());
 }
 
+// A pixel's colour without its alpha, as one number.
+std::uint32_t RgbKey(const Color32& pixel) {
+    return (std::uint32_t{pixel.r} << 16) | (std::uint32_t{pixel.g} << 8) | pixel.b;
+}
+
 // The most frequent colour among the opaque pixels, and its share of them.
 std::pair<Color32, double> Dominant(const engine::Texture& picture) {
     std::map<std::uint32_t, std::size_t> counts;
@@ -92,7 +97,7 @@ std::pair<Color32, double> Dominant(const engine::Texture& picture) {
     for (const auto& pixel : picture.pixels()) {
         if (pixel.a == 255) {
             ++opaque;
-            ++counts[(std::uint32_t{pixel.r} << 16) | (std::uint32_t{pixel.g} << 8) | pixel.b];
+            ++counts[RgbKey(pixel)];
         }
     }
     const auto top = std::max_element(counts.begin(), counts.end(),
@@ -156,7 +161,7 @@ TEST_F(ArtFixture, EachUseHasItsOwnLookAndTheTintLayerIsLightGrey) {
         const auto picture = Picture(out_ / (std::string(path) + ".png"));
         ASSERT_NE(picture, nullptr) << path;
         const auto [colour, share] = Dominant(*picture);
-        const std::uint32_t key = (std::uint32_t{colour.r} << 16) | (std::uint32_t{colour.g} << 8) | colour.b;
+        const std::uint32_t key = RgbKey(colour);
         EXPECT_TRUE(byColour.emplace(key, path).second) << path << " looks like " << byColour[key];
     }
     // The tint layer: light grey wherever it is drawn, so that a tint shows as itself.
@@ -182,7 +187,7 @@ TEST_F(ArtFixture, TheLayersOfOneOutfitEachHaveTheirOwnColour) {
         ASSERT_NE(picture, nullptr) << item;
         const auto [colour, share] = Dominant(*picture);
         EXPECT_GT(share, 0.5) << item;
-        const std::uint32_t key = (std::uint32_t{colour.r} << 16) | (std::uint32_t{colour.g} << 8) | colour.b;
+        const std::uint32_t key = RgbKey(colour);
         EXPECT_TRUE(byColour.emplace(key, item).second) << item << " has the colour of " << byColour[key];
     }
 }

@@ -11,6 +11,8 @@ namespace {
 constexpr int kBody = 0;
 constexpr int kBackground = 3;
 constexpr int kSkirt = 5;
+// The cloth of hats and of categories the table may add.
+constexpr engine::Color kPlainCloth = Rgb(142, 36, 170);
 
 } // namespace
 
@@ -89,14 +91,14 @@ engine::Color DollLayout::ClothOf(int category) {
         {11, Rgb(120, 144, 156)},          // socks
         {12, Rgb(78, 52, 46)},             // shoes
         {13, Rgb(255, 160, 0)},            // bag
-        {14, Rgb(142, 36, 170)},           // hat and dress-up
+        {14, kPlainCloth},                 // hat and dress-up
         {15, Rgb(33, 150, 243)},           // eyes
         {16, Rgb(229, 57, 53)},            // mouth
         {17, Rgb(244, 143, 177)},          // cheeks
         {18, Rgb(255, 183, 77)},           // cat
     };
     const auto it = cloths.find(category);
-    return it != cloths.end() ? it->second : Rgb(142, 36, 170);
+    return it != cloths.end() ? it->second : kPlainCloth;
 }
 
 engine::Color DollLayout::LetteringOn(int category) {

@@ -20,6 +20,7 @@ public:
     // What is drawn over the figure: plain underwear on the body, so that the default figure is dressed;
     // nothing for the other categories.
     static Shape TrimOf(int category);
+    // The trim's one colour, off-white.
     static engine::Color TrimColour();
     // The colour of the layer's figure: skin, hair or cloth, so that a dressed doll reads as one.
     static engine::Color ClothOf(int category);

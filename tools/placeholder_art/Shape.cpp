@@ -24,6 +24,12 @@ void Triangle(engine::Renderer& renderer, const engine::Color& color, Vector2 a,
     renderer.DrawImage(solid, engine::Quad{a, b, c, c});
 }
 
+// The part of box between the given fractions of its width and height.
+Rect PartOf(const Rect& box, float x0, float y0, float x1, float y1) {
+    return Rect::MinMaxRect(box.x + box.width * x0, box.y + box.height * y0, box.x + box.width * x1,
+                            box.y + box.height * y1);
+}
+
 } // namespace
 
 Shape Shape::Polygon(std::vector<Vector2> corners) {
@@ -97,10 +103,7 @@ Shape Shape::House(const Rect& box) {
 }
 
 Shape Shape::Figure(const Rect& box) {
-    const auto part = [&](float x0, float y0, float x1, float y1) {
-        return Rect::MinMaxRect(box.x + box.width * x0, box.y + box.height * y0, box.x + box.width * x1,
-                                box.y + box.height * y1);
-    };
+    const auto part = [&](float x0, float y0, float x1, float y1) { return PartOf(box, x0, y0, x1, y1); };
     Shape figure = Ellipse(part(0.32f, 0.02f, 0.68f, 0.22f));
     figure.Add(Rectangle(part(0.45f, 0.2f, 0.55f, 0.27f)));
     const Rect body = part(0.3f, 0.26f, 0.7f, 0.56f);
@@ -114,10 +117,7 @@ Shape Shape::Figure(const Rect& box) {
 }
 
 Shape Shape::Underwear(const Rect& box) {
-    const auto part = [&](float x0, float y0, float x1, float y1) {
-        return Rect::MinMaxRect(box.x + box.width * x0, box.y + box.height * y0, box.x + box.width * x1,
-                                box.y + box.height * y1);
-    };
+    const auto part = [&](float x0, float y0, float x1, float y1) { return PartOf(box, x0, y0, x1, y1); };
     // The vest follows the trunk's taper; the shorts cover the hips and the tops of the legs.
     const Rect vest = part(0.3f, 0.3f, 0.7f, 0.5f);
     Shape underwear = Polygon({{vest.xMin() + vest.width * 0.01f, vest.yMin()},
