@@ -56,7 +56,7 @@ std::filesystem::path ResourceRootFor(const GameOptions& options) {
     if (!options.resources.empty()) {
         return options.resources;
     }
-    return ZZ_RESOURCE_DIR;
+    return ZZ_RESOURCES_DIR;
 }
 
 GameApp::GameApp(GameOptions options) : options_(std::move(options)), resourceRoot_(ResourceRootFor(options_)) {

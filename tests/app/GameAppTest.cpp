@@ -31,7 +31,7 @@ protected:
         zereziv::GameOptions options;
         options.headless = true;
         options.dataDir = (folder_ / "data").string();
-        options.resources = ZZ_RESOURCE_DIR;
+        options.resources = ZZ_RESOURCES_DIR;
         options.seed = seed;
         options.seedGiven = true;
         return options;
