@@ -1,33 +1,38 @@
 #include "app/GameApp.h"
 
+#include "app/GameComponents.h"
 #include "app/ScriptPlayer.h"
 #include "app/StopSignal.h"
-#include "core/CoreComponents.h"
 #include "core/KorvuSdk.h"
 #include "core/SmallTools.h"
-#include "device/RuntimeDeviceSettings.h"
-#include "net/Login.h"
 #include "device/DeviceServices.h"
+#include "device/RuntimeDeviceSettings.h"
 #include "device/overlays/Overlays.h"
 #include "engine/core/Debug.h"
 #include "engine/host/WindowHost.h"
+#include "engine/io/files/DataFolders.h"
 #include "engine/io/files/File.h"
 #include "engine/render/SoftwareRenderer.h"
 #include "engine/render/Texture.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "net/Login.h"
 
 #include <nlohmann/json.hpp>
 
 #include <SDL.h>
 
+#include <cstddef>
+#include <filesystem>
 #include <optional>
 #include <random>
+#include <system_error>
 
 namespace zereziv {
 namespace {
 
 constexpr double FrameSeconds = 1.0 / 60.0;
+constexpr std::size_t JournalLines = 2000;
 
 // Scenes by build index, from Settings/build.json: {"scenes": ["Boot", "Menu", ...]}.
 std::vector<std::string> BuildScenes(const std::filesystem::path& root) {
@@ -45,9 +50,20 @@ std::vector<std::string> BuildScenes(const std::filesystem::path& root) {
         }
     }
     if (scenes.empty()) {
-        engine::Debug::LogError((root / "Settings" / "build.json").string() + ": expected {\"scenes\": [names]}");
+        engine::Debug::LogError((root / "Settings" / "build.json").string() +
+                                ": expected {\"scenes\": [names]}");
     }
     return scenes;
+}
+
+// The log of this run goes to <data>/game.log, the previous run's to game.previous.log; a long run keeps
+// only its newest lines in memory.
+void KeepLog(const std::string& dataFolder) {
+    const std::filesystem::path log = std::filesystem::path(dataFolder) / "game.log";
+    std::error_code error;
+    std::filesystem::rename(log, std::filesystem::path(dataFolder) / "game.previous.log", error);
+    engine::Debug::SetLogFile(log.string());
+    engine::Debug::SetJournalLimit(JournalLines);
 }
 
 } // namespace
@@ -59,9 +75,10 @@ std::filesystem::path ResourceRootFor(const GameOptions& options) {
     return ZZ_RESOURCES_DIR;
 }
 
-GameApp::GameApp(GameOptions options) : options_(std::move(options)), resourceRoot_(ResourceRootFor(options_)) {
+GameApp::GameApp(GameOptions options)
+    : options_(std::move(options)), resourceRoot_(ResourceRootFor(options_)) {
     // The scenes and templates name the game's components, so they are declared before anything loads.
-    RegisterCoreComponents(engine::ComponentRegistry::Global());
+    RegisterGameComponents(engine::ComponentRegistry::Global());
     engine::RuntimeOptions runtime;
     runtime.resourceRoot = resourceRoot_;
     runtime.buildScenes = BuildScenes(resourceRoot_);
@@ -76,6 +93,7 @@ GameApp::GameApp(GameOptions options) : options_(std::move(options)), resourceRo
         runtime.realTime = manualTime_;
     }
     runtime_ = std::make_unique<engine::Runtime>(std::move(runtime));
+    KeepLog(runtime_->folders().persistentDataPath());
 #ifdef ZZ_ART_OVERLAY_DIR
     // Stand-in pictures for every sprite that resources/ does not have yet.
     runtime_->world().resources().AddRoot(ZZ_ART_OVERLAY_DIR);
@@ -109,6 +127,8 @@ GameApp::~GameApp() {
     devices_.reset();
     window_.reset();
     runtime_.reset();
+    engine::Debug::SetLogFile({});
+    engine::Debug::SetJournalLimit(0);
 }
 
 engine::Renderer& GameApp::renderer() {
@@ -156,7 +176,8 @@ bool GameApp::WriteScreenshot(const std::string& file) {
         frameDrawn_ = true;
     }
     engine::Texture picture(width, height, engine::TextureFormat::RGB24);
-    picture.ReadPixels(target, engine::Rect{0.0f, 0.0f, static_cast<float>(width), static_cast<float>(height)}, 0, 0);
+    picture.ReadPixels(target,
+                       engine::Rect{0.0f, 0.0f, static_cast<float>(width), static_cast<float>(height)}, 0, 0);
     picture.Apply();
     const auto png = picture.EncodeToPNG();
     if (png.empty() || !engine::File::WriteAllBytes(file, png)) {

@@ -1,5 +1,6 @@
 // Engine frame costs: updates, tweens, template copies and the preference commit.
 #include "engine/io/prefs/PlayerPrefs.h"
+#include "engine/io/prefs/Preferences.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/Template.h"

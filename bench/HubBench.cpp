@@ -1,6 +1,6 @@
 // One frame of the hub with a dressed doll, update plus software render at the 1080 x 1920 reference: the
 // dress-up scene logged in against the local game server, the hub's doll wearing the first suit.
-#include "core/CoreComponents.h"
+#include "app/GameComponents.h"
 #include "core/DataManager.h"
 #include "engine/render/SoftwareRenderer.h"
 #include "engine/scene/ComponentRegistry.h"
@@ -42,7 +42,7 @@ std::vector<std::shared_ptr<zereziv::BodyJsonObject>> FirstSuitItems() {
 }
 
 void HubFrameWithDressedDoll(benchmark::State& state) {
-    zereziv::RegisterCoreComponents(engine::ComponentRegistry::Global());
+    zereziv::RegisterGameComponents(engine::ComponentRegistry::Global());
     zereziv::testing::DropManagers();
     zereziv::testing::LocalGameServer server;
     auto options = zereziv::testing::GameSession::GameOptions();

@@ -13,9 +13,11 @@ function(zz_library)
 endfunction()
 
 # One GoogleTest executable per test folder, registered with ctest; each test may take TIMEOUT seconds (120).
+# SHUFFLED also runs the whole program once as one process in a shuffled order, which finds state that one
+# test leaves behind for another.
 #   zz_tests(NAME engine_core_tests DEPS engine_core)
 function(zz_tests)
-  cmake_parse_arguments(ARG "" "NAME;TIMEOUT" "DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "SHUFFLED" "NAME;TIMEOUT" "DEPS" ${ARGN})
   if(NOT ARG_TIMEOUT)
     set(ARG_TIMEOUT 120)
   endif()
@@ -28,6 +30,11 @@ function(zz_tests)
   target_link_libraries(${ARG_NAME} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gtest_main GTest::gmock)
   target_compile_definitions(${ARG_NAME} PRIVATE ZZ_TEST_DATA_DIR="${CMAKE_CURRENT_SOURCE_DIR}/data")
   gtest_discover_tests(${ARG_NAME} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT ${ARG_TIMEOUT})
+  if(ARG_SHUFFLED)
+    add_test(NAME ${ARG_NAME}_in_one_shuffled_process
+             COMMAND ${ARG_NAME} --gtest_shuffle --gtest_random_seed=9 --gtest_brief=1)
+    set_tests_properties(${ARG_NAME}_in_one_shuffled_process PROPERTIES TIMEOUT 900)
+  endif()
 endfunction()
 
 # The game's folders make one library, since the game's classes call each other across subsystems; each

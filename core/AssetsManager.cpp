@@ -1,5 +1,7 @@
 #include "core/AssetsManager.h"
 
+#include "core/Unbuilt.h"
+
 #include "core/DataManager.h"
 #include "core/JsonManager.h"
 #include "core/PlayerManager.h"
@@ -7,6 +9,7 @@
 #include "engine/io/resources/Resources.h"
 #include "engine/math/Vector3.h"
 #include "engine/render/Font.h"
+#include "engine/render/FontLibrary.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/Template.h"
@@ -272,10 +275,7 @@ engine::GameObject* AssetsManager::MakeCell(const std::shared_ptr<engine::Templa
 }
 
 void AssetsManager::CellsNotAvailable() {
-    if (!reported_) {
-        reported_ = true;
-        engine::Debug::LogWarning("AssetsManager: item cells are not available yet");
-    }
+    NotBuiltYet(Unbuilt::DressUpPanel, "the item cells' records, thumbnails and marks");
 }
 
 } // namespace zereziv

@@ -86,7 +86,6 @@ private:
     bool goItemLoaded_ = false;
     CachedTemplate roomItem_;
     CachedTemplate suitItem_;
-    bool reported_ = false;
 };
 
 } // namespace zereziv

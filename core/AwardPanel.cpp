@@ -27,16 +27,6 @@
 namespace zereziv {
 namespace {
 
-constexpr const char* Owner = "AwardPanel: the pop-up";
-
-template <class T> T* Child(engine::Transform& root, const char* path) {
-    return RequiredChild<T>(root, path, Owner);
-}
-
-engine::GameObject* ChildObject(engine::Transform& root, const char* path) {
-    return RequiredChildObject(root, path, Owner);
-}
-
 // The burst a confirmed icon starts: diamonds and gold by the icon's name, nothing for the others.
 std::optional<AwardType> BurstOf(const engine::Sprite& sprite) {
     const std::string& name = sprite.name();
@@ -52,27 +42,25 @@ std::optional<AwardType> BurstOf(const engine::Sprite& sprite) {
 } // namespace
 
 void AwardPanel::OnPanelCreated() {
-    PanelController::Instance()->PanelInit(PanelType::Award, this);
-    engine::Transform& root = transform();
-    autoImage = Child<engine::Image>(root, "Image/Buy/autoImage");
-    Line = Child<engine::Image>(root, "Image/Buy/Line");
-    numText = Child<engine::Text>(root, "Image/Buy/num/num");
-    sum = ChildObject(root, "Image/Buy/num");
-    tip = ChildObject(root, "tip");
-    if (auto* confirm = Child<engine::Button>(root, "Image/gongxi")) {
+    autoImage = RequiredChild<engine::Image>(*this, "Image/Buy/autoImage");
+    Line = RequiredChild<engine::Image>(*this, "Image/Buy/Line");
+    numText = RequiredChild<engine::Text>(*this, "Image/Buy/num/num");
+    sum = RequiredChild<engine::GameObject>(*this, "Image/Buy/num");
+    tip = RequiredChild<engine::GameObject>(*this, "tip");
+    if (auto* confirm = RequiredChild<engine::Button>(*this, "Image/gongxi")) {
         confirm->onClick.AddListener(*this, &AwardPanel::OnConfirm);
     }
-    SetLanguageText(Child<engine::Text>(root, "tip/Text"), TipText, "AwardPanel");
-    SetLanguageText(Child<engine::Text>(root, "Image/gongxi/Text"), ConfirmText, "AwardPanel");
-    if (engine::Transform* stars = Child<engine::Transform>(root, "Image/Buy/flashStar")) {
+    SetLanguageText(RequiredChild<engine::Text>(*this, "tip/Text"), TipText, "AwardPanel");
+    SetLanguageText(RequiredChild<engine::Text>(*this, "Image/gongxi/Text"), ConfirmText, "AwardPanel");
+    if (engine::Transform* stars = RequiredChild<engine::Transform>(*this, "Image/Buy/flashStar")) {
         for (engine::Transform* star : stars->children()) {
             if (auto* image = star->gameObject().GetComponent<engine::Image>()) {
                 flashStars.emplace_back(image);
             }
         }
     }
-    frameAnim = Child<FrameAnim>(root, "frameAnim");
-    frameImg = Child<engine::Image>(root, "frameAnim");
+    frameAnim = RequiredChild<FrameAnim>(*this, "frameAnim");
+    frameImg = RequiredChild<engine::Image>(*this, "frameAnim");
 }
 
 void AwardPanel::ON_OnPanelEnterFromPre() {

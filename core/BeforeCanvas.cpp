@@ -1,5 +1,7 @@
 #include "core/BeforeCanvas.h"
 
+#include "engine/scene/ComponentRegistry.h"
+
 #include "core/CloundLaunchAni.h"
 #include "engine/scene/FieldCodec.h"
 
@@ -9,6 +11,8 @@ void BeforeCanvas::Declare(engine::ComponentType<BeforeCanvas>& type) {
     type.Field("cloundLaunchAni", &BeforeCanvas::cloundLaunchAni);
 }
 
-void BeforeCanvas::Awake() { instance = this; }
+void BeforeCanvas::Awake() {
+    instance = this;
+}
 
 } // namespace zereziv

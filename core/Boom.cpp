@@ -1,5 +1,7 @@
 #include "core/Boom.h"
 
+#include "engine/scene/ComponentRegistry.h"
+
 #include "core/AssetsManager.h"
 #include "core/AwardPanel.h"
 #include "core/EffectItem.h"

@@ -2,7 +2,7 @@
 
 #include "core/AwardType.h"
 #include "engine/scene/Component.h"
-#include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/ComponentTypeFwd.h"
 #include "engine/scene/Object.h"
 
 #include <memory>

@@ -1,5 +1,7 @@
 #include "core/CanvasSortLayer.h"
 
+#include "engine/scene/ComponentRegistry.h"
+
 #include "engine/math/Vector3.h"
 #include "engine/scene/Transform.h"
 #include "engine/scene/Tweens.h"
@@ -14,8 +16,8 @@ void CanvasSortLayer::Declare(engine::ComponentType<CanvasSortLayer>& type) {
 
 void CanvasSortLayer::OnAwake() {
     sqOpen = engine::DOSequence();
-    const auto move = engine::DOLocalMove(transform(), engine::Vector3(sqOpen_EndValueX, sqOpen_EndValueY, 0.0f),
-                                          MoveSeconds);
+    const auto move = engine::DOLocalMove(
+        transform(), engine::Vector3(sqOpen_EndValueX, sqOpen_EndValueY, 0.0f), MoveSeconds);
     move.SetEase(engine::Ease::Linear);
     sqOpen.Append(move);
     // Kept after it completes so that it can be replayed in both directions.
@@ -23,12 +25,20 @@ void CanvasSortLayer::OnAwake() {
     sqOpen.Pause();
 }
 
-void CanvasSortLayer::InitClose_Open() { sqOpen.Restart(); }
+void CanvasSortLayer::InitClose_Open() {
+    sqOpen.Restart();
+}
 
-void CanvasSortLayer::InitOpen_Close() { sqOpen.Restart(); }
+void CanvasSortLayer::InitOpen_Close() {
+    sqOpen.Restart();
+}
 
-void CanvasSortLayer::InitClose_Close() { sqOpen.PlayBackwards(); }
+void CanvasSortLayer::InitClose_Close() {
+    sqOpen.PlayBackwards();
+}
 
-void CanvasSortLayer::InitOpen_Open() { sqOpen.PlayBackwards(); }
+void CanvasSortLayer::InitOpen_Open() {
+    sqOpen.PlayBackwards();
+}
 
 } // namespace zereziv

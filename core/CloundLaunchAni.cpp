@@ -1,5 +1,7 @@
 #include "core/CloundLaunchAni.h"
 
+#include "engine/scene/ComponentRegistry.h"
+
 #include "core/CanvasSortLayer.h"
 #include "engine/scene/GameObject.h"
 

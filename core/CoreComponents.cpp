@@ -17,10 +17,6 @@
 #include "core/SmallTools.h"
 #include "core/TableComponents.h"
 #include "engine/scene/ComponentRegistry.h"
-#include "features/HubComponents.h"
-#include "net/LoginComponents.h"
-#include "net/NetComponents.h"
-#include "zereziv/DollComponents.h"
 
 namespace zereziv {
 
@@ -41,10 +37,6 @@ void RegisterCoreComponents(engine::ComponentRegistry& registry) {
     registry.Register<CoinUI>("CoinUI");
     RegisterPanelComponents(registry);
     RegisterTableComponents(registry);
-    RegisterNetComponents(registry);
-    RegisterLoginComponents(registry);
-    RegisterDollComponents(registry);
-    RegisterHubComponents(registry);
 }
 
 } // namespace zereziv

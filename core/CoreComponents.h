@@ -6,7 +6,7 @@ class ComponentRegistry;
 
 namespace zereziv {
 
-// Declares every component type of the app core (and the server client's), so that scene and template
+// Declares the component types of the app core, so that scene and template
 // files can name them. Runs before the first scene loads; calling it again changes nothing.
 void RegisterCoreComponents(engine::ComponentRegistry& registry);
 

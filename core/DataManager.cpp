@@ -56,10 +56,10 @@ std::string DataManager::BodyPngWWWPath() {
 }
 
 DataManager::DataManager() {
-    if (!screenTaken && engine::Runtime::Current() != nullptr) {
+    // Each fresh store (a new game, a relogin) reads the screen anew, so no size outlives its game.
+    if (engine::Runtime::Current() != nullptr) {
         wide = engine::Screen::width();
         height = engine::Screen::height();
-        screenTaken = true;
     }
 }
 

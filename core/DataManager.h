@@ -62,7 +62,7 @@ public:
     // installed game's identifier.
     static inline const std::string ShareTitle = "Wenu's ZerezIv";
     static std::string ShareUrl();
-    // The screen's size in pixels, taken when the first store is made.
+    // The screen's size in pixels, taken when a store is made.
     static inline int wide = 0;
     static inline int height = 0;
 
@@ -242,8 +242,6 @@ private:
     engine::Ref<engine::Camera> mainCamera;
     bool showPay = false;
     bool showH5 = false;
-
-    static inline bool screenTaken = false;
 };
 
 } // namespace zereziv

@@ -1,5 +1,7 @@
 #include "core/EffectItem.h"
 
+#include "engine/scene/ComponentRegistry.h"
+
 #include "core/Boom.h"
 #include "core/FrameAnim.h"
 #include "engine/core/Debug.h"

@@ -3,7 +3,7 @@
 #include "engine/math/Vector3.h"
 #include "engine/physics/ICollisionEnter2D.h"
 #include "engine/scene/Component.h"
-#include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/ComponentTypeFwd.h"
 #include "engine/scene/Object.h"
 
 namespace engine {

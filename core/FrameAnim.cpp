@@ -1,5 +1,7 @@
 #include "core/FrameAnim.h"
 
+#include "engine/scene/ComponentRegistry.h"
+
 #include "engine/math/Quaternion.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/MathFieldCodecs.h"
@@ -27,9 +29,13 @@ void FrameAnim::Declare(engine::ComponentType<FrameAnim>& type) {
         .Method("Reset", &FrameAnim::Reset);
 }
 
-void FrameAnim::Play() { SetEnabled(true); }
+void FrameAnim::Play() {
+    SetEnabled(true);
+}
 
-void FrameAnim::Pause() { SetEnabled(false); }
+void FrameAnim::Pause() {
+    SetEnabled(false);
+}
 
 void FrameAnim::Stop() {
     SetEnabled(false);
@@ -52,7 +58,8 @@ void FrameAnim::Update() {
         return;
     }
     const int count = static_cast<int>(frames.size());
-    const float rate = curve.Evaluate(static_cast<float>(currentFrameIndex) / static_cast<float>(count)) * framerate;
+    const float rate =
+        curve.Evaluate(static_cast<float>(currentFrameIndex) / static_cast<float>(count)) * framerate;
     if (rate != 0.0f && Now() - timer > std::abs(1.0f / rate)) {
         const int next = currentFrameIndex + 1;
         if (next > count - 1) {

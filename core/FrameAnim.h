@@ -2,8 +2,8 @@
 
 #include "core/ChangeEvent.h"
 #include "engine/math/AnimationCurve.h"
-#include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/ComponentTypeFwd.h"
 #include "engine/scene/Object.h"
 
 #include <memory>

@@ -1,5 +1,7 @@
 #include "core/JsonManager.h"
 
+#include "core/Unbuilt.h"
+
 #include "core/AssetsManager.h"
 #include "core/DataManager.h"
 #include "core/EventCenter.h"
@@ -74,15 +76,11 @@ void JsonManager::Awake() {
     if (!ReadRoomItemJson(1, saved)) {
         WriteDefualtRoom(DefualtRoom());
     }
-    EventCenter::AddListener(EventType::NetDataLoaded, CallBack<>(this, &JsonManager::Init));
+    listeners_.Add(EventType::NetDataLoaded, CallBack<>(this, &JsonManager::Init));
 }
 
 void JsonManager::Start() {
     StartCoroutine(LoadTables());
-}
-
-void JsonManager::OnDestroy() {
-    EventCenter::RemoveListener(EventType::NetDataLoaded, CallBack<>(this, &JsonManager::Init));
 }
 
 engine::Routine JsonManager::LoadTables() {
@@ -280,17 +278,9 @@ void JsonManager::WriteRoomFile(int id, const std::vector<RoomJsonObject>& list)
     engine::File::WriteAllText(RoomFile(id), engine::json::ToJson(list));
 }
 
-engine::Routine JsonManager::UpdateDefualt(std::vector<RoomJsonObject> list) {
-    RoomEditorNotAvailable(list.size());
+engine::Routine JsonManager::UpdateDefualt(std::vector<RoomJsonObject> /*list*/) {
+    NotBuiltYet(Unbuilt::RoomItems, "placing the room's items");
     co_return;
-}
-
-void JsonManager::RoomEditorNotAvailable(std::size_t records) {
-    if (!roomEditorReported_) {
-        roomEditorReported_ = true;
-        engine::Debug::LogWarning("RoomEditor: not available yet; " + std::to_string(records) +
-                                  " items of the room are not placed");
-    }
 }
 
 void JsonManager::WriteTaoJson(const std::shared_ptr<SuitJsonObject>& taojsonItem) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Listeners.h"
 #include "engine/io/resources/Resources.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Object.h"
@@ -32,7 +33,6 @@ public:
 
     void Awake() override;
     void Start() override;
-    void OnDestroy() override;
 
     // The records of room save id; false, with list empty, when the folder or the file is missing or
     // the file does not read.
@@ -62,11 +62,9 @@ private:
     std::string RoomFile(int id) const;
     // Presses the first cell of the suit grid, when the scene has one.
     void PressFirstSuitCell(std::string_view when);
-    // Clearing, resetting and placing the room are the room editor's.
-    void RoomEditorNotAvailable(std::size_t records);
 
     std::shared_ptr<engine::ResourceRequest<engine::TextAsset>> pending_;
-    bool roomEditorReported_ = false;
+    Listeners listeners_;
 };
 
 } // namespace zereziv

@@ -24,23 +24,7 @@
 #include <string>
 
 namespace zereziv {
-namespace {
-
-template <class T> T* ChildComponent(engine::Transform& root, const char* path) {
-    return RequiredChild<T>(root, path, "LoadingPanel: the loading screen");
-}
-
-engine::RectTransform* ChildRect(engine::Transform& parent, const char* path) {
-    engine::Transform* child = parent.Find(path);
-    auto* rect = dynamic_cast<engine::RectTransform*>(child);
-    if (rect == nullptr) {
-        engine::Debug::LogError(std::string("LoadingPanel: the loading screen has no rectangle \"") + path +
-                                "\"");
-    }
-    return rect;
-}
-
-} // namespace
+namespace {} // namespace
 
 void LoadingPanel::Awake() {
     if (!HttpManager::instance) {
@@ -52,16 +36,16 @@ void LoadingPanel::Awake() {
         HttpManager::instance->RevertFunction();
     }
 
-    text_ = ChildComponent<engine::Text>(transform(), "Text");
+    text_ = RequiredChild<engine::Text>(*this, "Text");
     if (text_) {
         text_->text.clear();
     }
-    thumb = ChildRect(transform(), "bg/thumb");
-    slider = ChildRect(transform(), "bg/mask/slider");
-    frameAnim = ChildComponent<FrameAnim>(transform(), "eyes/Image");
+    thumb = RequiredChild<engine::RectTransform>(*this, "bg/thumb");
+    slider = RequiredChild<engine::RectTransform>(*this, "bg/mask/slider");
+    frameAnim = RequiredChild<FrameAnim>(*this, "eyes/Image");
 
-    EventCenter::AddListener(EventType::NetDataLoaded, CallBack<>(this, &LoadingPanel::Init));
-    EventCenter::AddListener(EventType::DataLoaded, CallBack<>(this, &LoadingPanel::ShowTipsHandler));
+    listeners_.Add(EventType::NetDataLoaded, CallBack<>(this, &LoadingPanel::Init));
+    listeners_.Add(EventType::DataLoaded, CallBack<>(this, &LoadingPanel::ShowTipsHandler));
 
     speed = static_cast<float>(engine::Random::Range(15, 20));
 }
@@ -127,8 +111,7 @@ void LoadingPanel::OnDestroy() {
             SmallTools::_instance->tipRect->SetParent(&before->transform(), false);
         }
     }
-    EventCenter::RemoveListener(EventType::NetDataLoaded, CallBack<>(this, &LoadingPanel::Init));
-    EventCenter::RemoveListener(EventType::DataLoaded, CallBack<>(this, &LoadingPanel::ShowTipsHandler));
+    listeners_.RemoveAll();
     EventCenter::Broadcast(EventType::LoginedOpenPanel);
     world().resources().UnloadUnusedAssets();
 }

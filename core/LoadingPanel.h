@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Listeners.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Object.h"
 #include "engine/time/Routine.h"
@@ -49,6 +50,7 @@ private:
     void MoveBar();
 
     engine::Ref<engine::Text> text_;
+    Listeners listeners_;
 };
 
 } // namespace zereziv

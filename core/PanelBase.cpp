@@ -1,5 +1,6 @@
 #include "core/PanelBase.h"
 
+#include "core/PanelController.h"
 #include "engine/core/Debug.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
@@ -54,6 +55,7 @@ void PanelBase::RecordSiblingIndex() {
 }
 
 void PanelBase::Awake() {
+    PanelController::Instance()->PanelInit(MyType(), this);
     OnPanelCreated();
 }
 

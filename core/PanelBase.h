@@ -13,8 +13,9 @@ class Image;
 
 namespace zereziv {
 
-// A screen of the dress-up game above the hub. It registers itself under its type when created
-// and is opened and closed by the panel stack through the transition operations below.
+// A screen of the dress-up game above the hub. It registers itself under its type when created,
+// before OnPanelCreated runs, and is opened and closed by the panel stack through the transition
+// operations below.
 //
 // A panel implements OnPanelCreated in place of Awake. A panel that overrides Start calls
 // PanelBase::Start first. A panel that overrides only the plain form of OP_OnPanelExitToNext or
@@ -31,8 +32,7 @@ public:
     // Closing this panel tells the panel it uncovers.
     virtual bool CloseChangePre() const = 0;
     virtual PanelType MyType() const = 0;
-    // Registers with PanelController::PanelInit, finds the children, wires the buttons and
-    // subscribes the listeners.
+    // Finds the children, wires the buttons and subscribes the listeners.
     virtual void OnPanelCreated() = 0;
     // Just pushed on top: show.
     virtual void ON_OnPanelEnterFromPre() = 0;

@@ -5,11 +5,20 @@
 #include "core/FireBasemgr.h"
 #include "core/KorvuSdk.h"
 #include "core/PanelBase.h"
+#include "core/Unbuilt.h"
 #include "engine/core/Debug.h"
 
 #include <memory>
 
 namespace zereziv {
+namespace {
+
+// A panel of a scene that is gone leaves the stack before anything reads it.
+void DropDeadPanels(std::vector<engine::Ref<PanelBase>>& stack) {
+    std::erase_if(stack, [](const engine::Ref<PanelBase>& panel) { return panel == nullptr; });
+}
+
+} // namespace
 
 void PanelController::PanelInit(PanelType panelType, PanelBase* panelBase) {
     const std::string name = engine::EnumToString(panelType);
@@ -28,23 +37,34 @@ void PanelController::PanelInit(PanelType panelType, PanelBase* panelBase) {
     registered = panelBase;
 }
 
-void PanelController::EnterPanel(PanelType to) {
+void PanelController::SetRoot(PanelBase& hub) {
+    auto& stack = SingleTon<DataManager>::Instance()->PanelStack();
+    DropDeadPanels(stack);
+    stack.emplace_back(&hub);
+}
+
+bool PanelController::EnterPanel(PanelType to) {
     const std::string name = engine::EnumToString(to);
     const auto data = SingleTon<DataManager>::Instance();
     auto& stack = data->PanelStack();
+    DropDeadPanels(stack);
     if (stack.empty()) {
         engine::Debug::LogError("PanelController: cannot open " + name + ": the panel stack is empty");
-        return;
+        return false;
     }
     PanelBase& top = stack.back().Value();
     if (top.MyType() == to) {
-        return;
+        return true;
     }
     const auto found = data->PanelDic().find(to);
     PanelBase* next = found != data->PanelDic().end() ? found->second.Get() : nullptr;
     if (next == nullptr) {
-        engine::Debug::LogError("PanelController: no panel registered for " + name);
-        return;
+        if (const auto owner = UnbuiltOwnerOfPanel(to)) {
+            NotBuiltYet(*owner, "opening " + name);
+        } else {
+            engine::Debug::LogError("PanelController: no panel registered for " + name);
+        }
+        return false;
     }
     if (next->OpenChangePre()) {
         curPanel = &top;
@@ -56,6 +76,7 @@ void PanelController::EnterPanel(PanelType to) {
     const std::string eventName = EventContent::OpenPanel + name;
     KorvuSdk::onEvent(eventName, std::nullopt);
     SingleTon<FireBasemgr>::Instance()->FirebaseEvnet(eventName);
+    return true;
 }
 
 void PanelController::GotoPanel(PanelType to) {
@@ -65,6 +86,7 @@ void PanelController::GotoPanel(PanelType to) {
 void PanelController::BackFuntion() {
     const auto data = SingleTon<DataManager>::Instance();
     auto& stack = data->PanelStack();
+    DropDeadPanels(stack);
     if (stack.empty()) {
         engine::Debug::LogError("PanelController: nothing to close: the panel stack is empty");
         return;

@@ -19,9 +19,12 @@ public:
     // Registers a panel under its type. A type is registered once; a second live panel of the
     // same type is reported and the first one kept.
     void PanelInit(PanelType panelType, PanelBase* panelBase);
-    // Opens the panel of the type over the top one; nothing when it is already on top. A type
-    // without a live registered panel, and a stack without the hub, are reported and ignored.
-    void EnterPanel(PanelType to);
+    // Makes the hub the bottom of the stack; panels of a scene that is gone leave it.
+    void SetRoot(PanelBase& hub);
+    // Opens the panel of the type over the top one; nothing when it is already on top. True when the
+    // panel is on top afterwards. A type without a live registered panel (an info line when its
+    // feature is not built yet, else an error), and a stack without the hub, are reported and ignored.
+    bool EnterPanel(PanelType to);
     void GotoPanel(PanelType to);
     // Closes the top panel; at the hub opens Exit instead.
     void BackFuntion();

@@ -1,5 +1,9 @@
 #include "core/PlayerManager.h"
 
+#include "engine/scene/ComponentRegistry.h"
+
+#include "core/Unbuilt.h"
+
 #include "core/AssetsManager.h"
 #include "core/DataManager.h"
 #include "core/EventContent.h"
@@ -85,9 +89,11 @@ void PlayerManager::Awake() {
     }
     engine::Instantiate(std::string_view(LoadingTemplate), root != nullptr ? &root->transform() : nullptr);
 
-    auto events = EventManager::Instance();
-    events->OnClickEvent.Add(EventManager::JsonChangeDelegate(this, &PlayerManager::ChangeBodyImage));
-    events->RoomOnClickEvent.Add(EventManager::RoomJsonChangeDelegate(this, &PlayerManager::RoomChangeImage));
+    const auto events = EventManager::Instance();
+    listeners_.Add(events, &EventManager::OnClickEvent,
+                   EventManager::JsonChangeDelegate(this, &PlayerManager::ChangeBodyImage));
+    listeners_.Add(events, &EventManager::RoomOnClickEvent,
+                   EventManager::RoomJsonChangeDelegate(this, &PlayerManager::RoomChangeImage));
 
     engine::Input::SetSimulateMouseWithTouches(true);
 
@@ -103,7 +109,9 @@ void PlayerManager::Awake() {
     }
 }
 
-void PlayerManager::Start() { StartCoroutine(ReportStart()); }
+void PlayerManager::Start() {
+    StartCoroutine(ReportStart());
+}
 
 engine::Routine PlayerManager::ReportStart() {
     engine::Application::SetRunInBackground(true);
@@ -122,12 +130,6 @@ void PlayerManager::Update() {
     }
 }
 
-void PlayerManager::OnDestroy() {
-    auto events = EventManager::Instance();
-    events->OnClickEvent.Remove(EventManager::JsonChangeDelegate(this, &PlayerManager::ChangeBodyImage));
-    events->RoomOnClickEvent.Remove(EventManager::RoomJsonChangeDelegate(this, &PlayerManager::RoomChangeImage));
-}
-
 void PlayerManager::BackPressedResult(const std::string& arg) {
     if (arg == "0") {
         PanelController::Instance()->BackFuntion();
@@ -136,9 +138,13 @@ void PlayerManager::BackPressedResult(const std::string& arg) {
     }
 }
 
-void PlayerManager::ExitGame() { engine::Application::Quit(); }
+void PlayerManager::ExitGame() {
+    engine::Application::Quit();
+}
 
-void PlayerManager::OnClickOpenStore() { OpenAppStore(); }
+void PlayerManager::OnClickOpenStore() {
+    OpenAppStore();
+}
 
 void PlayerManager::OpenAppStore() {
     // The store id of an Android app is its application id.
@@ -242,7 +248,7 @@ const std::vector<std::shared_ptr<BodyJsonObject>>& PlayerManager::BodyCurrentSa
 }
 
 void PlayerManager::RoomChangeImage(const std::shared_ptr<RoomJsonObject>& /*jsonObject*/) {
-    engine::Debug::LogWarning("PlayerManager.RoomChangeImage: not available yet");
+    NotBuiltYet(Unbuilt::RoomItems, "placing a room item from its cell");
 }
 
 } // namespace zereziv

@@ -1,7 +1,8 @@
 #pragma once
 
+#include "core/Listeners.h"
 #include "engine/scene/Component.h"
-#include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/ComponentTypeFwd.h"
 #include "engine/scene/Object.h"
 #include "engine/time/Routine.h"
 
@@ -49,7 +50,6 @@ public:
     void Awake() override;
     void Start() override;
     void Update() override;
-    void OnDestroy() override;
 
     // Called by the device side: "0" closes the top panel, "-1" quits, anything else does nothing.
     void BackPressedResult(const std::string& arg);
@@ -66,7 +66,8 @@ public:
 
     // The doll and room builders' handlers of the item cells' clicks. ChangeBodyImage puts one item on the
     // doll (or copy, isClone) under Target: it replaces the layer of the item's slot, or adds a layer.
-    void ChangeBodyImage(const std::shared_ptr<BodyJsonObject>& jsonObject, engine::Transform* Target, bool isClone);
+    void ChangeBodyImage(const std::shared_ptr<BodyJsonObject>& jsonObject, engine::Transform* Target,
+                         bool isClone);
     void RoomChangeImage(const std::shared_ptr<RoomJsonObject>& jsonObject);
 
     // The records of the main doll's active layers in hierarchy order, then the worn background. The same
@@ -75,6 +76,7 @@ public:
 
 private:
     engine::Routine ReportStart();
+    Listeners listeners_;
 };
 
 } // namespace zereziv

@@ -10,15 +10,8 @@ namespace zereziv {
 
 void TotalLabel::Awake() {
     mText = GetComponent<engine::Text>();
-    const auto events = EventManager::Instance();
-    ((*events).*event_).Add(EventManager::CoinChangeDelegate(this, &TotalLabel::UpdateShow));
-    events_ = events;
-}
-
-void TotalLabel::OnDestroy() {
-    if (const auto events = events_.lock()) {
-        ((*events).*event_).Remove(EventManager::CoinChangeDelegate(this, &TotalLabel::UpdateShow));
-    }
+    listeners_.Add(EventManager::Instance(), event_,
+                   EventManager::CoinChangeDelegate(this, &TotalLabel::UpdateShow));
 }
 
 void TotalLabel::UpdateShow(int coinSum) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/ChangeEvent.h"
+#include "core/Listeners.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Object.h"
 
@@ -21,7 +22,6 @@ public:
     engine::Ref<engine::Text> mText;
 
     void Awake() override;
-    void OnDestroy() override;
 
     // Writes the total as decimal text.
     void UpdateShow(int coinSum);
@@ -33,7 +33,7 @@ protected:
 private:
     TotalEvent event_;
     // The change events subscribed to; the managers may be dropped and made anew meanwhile.
-    std::weak_ptr<EventManager> events_;
+    Listeners listeners_;
 };
 
 } // namespace zereziv

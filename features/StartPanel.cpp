@@ -14,6 +14,7 @@
 #include "core/PlayerManager.h"
 #include "core/RequiredChild.h"
 #include "core/SmallTools.h"
+#include "core/Unbuilt.h"
 #include "engine/core/AsyncOperation.h"
 #include "engine/core/Debug.h"
 #include "engine/io/json/Json.h"
@@ -34,6 +35,7 @@
 #include "merge/core/Qam_DataManager.h"
 #include "net/HttpManager.h"
 #include "net/Login.h"
+#include "net/ReplyCheck.h"
 #include "net/messages/BackMsgRewards.h"
 #include "zereziv/CreateBody.h"
 
@@ -46,45 +48,13 @@
 namespace zereziv {
 namespace {
 
-constexpr const char* Owner = "StartPanel: the hub";
 constexpr const char* StorePanelPath = "Before/SuitPanel/StorePanel";
 constexpr const char* RoomPanelName = "RoomPanel";
 constexpr int WishLabel = 50035;
 constexpr int TurnLabel = 50059;
 
-template <class T> T* Child(engine::Transform& root, const char* path) {
-    return RequiredChild<T>(root, path, Owner);
-}
-
-engine::GameObject* ChildObject(engine::Transform& root, const char* path) {
-    return RequiredChildObject(root, path, Owner);
-}
-
-// One line for a step that needs something not built yet.
-void Later(const std::string& what, const std::string& step) {
-    engine::Debug::Log("StartPanel: " + what + " is not available yet; " + step + " skipped");
-}
-
 void Open(PanelType type) {
     PanelController::Instance()->GotoPanel(type);
-}
-
-// A reply of the wish or the wheel whose code passes: its data, else nothing.
-template <class Reply>
-std::shared_ptr<typename Reply::Data> PassedReply(const std::string& msg, const char* what) {
-    auto reply = engine::json::FromJson<Reply>(msg);
-    if (!reply) {
-        engine::Debug::LogWarning(std::string("StartPanel: the ") + what +
-                                  " reply does not read: " + reply.Error());
-        return nullptr;
-    }
-    if (!SmallTools::RequestStatus(reply.Value().code)) {
-        return nullptr;
-    }
-    if (!reply.Value().data) {
-        engine::Debug::LogWarning(std::string("StartPanel: the ") + what + " reply has no data");
-    }
-    return reply.Value().data;
 }
 
 } // namespace
@@ -94,52 +64,46 @@ void StartPanel::OnPanelCreated() {
     if (engine::GameObject* store = engine::GameObject::Find(StorePanelPath)) {
         storePanel = store;
     }
-    Later("the currency store", "its creation inside the suit shop");
+    NotBuiltYet(Unbuilt::CurrencyStore, "its creation inside the suit shop");
 
     rectTransform = dynamic_cast<engine::RectTransform*>(&transform());
-    const auto data = DataManager::Instance();
-    data->PanelDic()[PanelType::Start] = this;
-    // The hub starts the stack; panels of a scene that is gone leave it.
-    auto& stack = data->PanelStack();
-    std::erase_if(stack, [](const engine::Ref<PanelBase>& panel) { return panel == nullptr; });
-    stack.emplace_back(this);
+    PanelController::Instance()->SetRoot(*this);
 
-    subButton = ChildObject(transform(), "btnBar/subButton");
-    headIcon = Child<engine::Image>(transform(), "headButton/Image");
+    subButton = RequiredChild<engine::GameObject>(*this, "btnBar/subButton");
+    headIcon = RequiredChild<engine::Image>(*this, "headButton/Image");
     if (engine::Transform* parent = transform().parent()) {
         if (engine::Transform* room = parent->Find(RoomPanelName)) {
             RoomGo = &room->gameObject();
         }
     }
-    EventCenter::AddListener(EventType::DataLoaded, CallBack<>(this, &StartPanel::Init));
+    listeners_.Add(EventType::DataLoaded, CallBack<>(this, &StartPanel::Init));
 
     WireButtons();
     FindChildren();
     StartTweens();
 
-    EventCenter::AddListener(EventType::DrawWheels, CallBack<std::string>(this, &StartPanel::TurnHandler));
-    EventCenter::AddListener(EventType::TurnTable, CallBack<std::string>(this, &StartPanel::TurnHandler));
-    EventCenter::AddListener(EventType::Wish, CallBack<std::string>(this, &StartPanel::WishHandler));
-    EventCenter::AddListener(EventType::WishInfo, CallBack<std::string>(this, &StartPanel::WishHandler));
-    const auto events = EventManager::Instance();
-    events->CtrH5Event.Add(EventManager::ButtonCtr(this, &StartPanel::H5State));
-    events_ = events;
+    listeners_.Add(EventType::DrawWheels, CallBack<std::string>(this, &StartPanel::TurnHandler));
+    listeners_.Add(EventType::TurnTable, CallBack<std::string>(this, &StartPanel::TurnHandler));
+    listeners_.Add(EventType::Wish, CallBack<std::string>(this, &StartPanel::WishHandler));
+    listeners_.Add(EventType::WishInfo, CallBack<std::string>(this, &StartPanel::WishHandler));
+    listeners_.Add(EventManager::Instance(), &EventManager::CtrH5Event,
+                   EventManager::ButtonCtr(this, &StartPanel::H5State));
 }
 
 void StartPanel::WireButtons() {
     const auto wire = [this](const char* path, std::function<void()> click) {
-        if (auto* button = Child<engine::Button>(transform(), path)) {
+        if (auto* button = RequiredChild<engine::Button>(*this, path)) {
             button->onClick.AddListener(std::move(click));
         }
     };
     const auto opens = [&wire](const char* path, PanelType type) { wire(path, [type] { Open(type); }); };
     const engine::Ref<StartPanel> self(this);
 
-    wire("H5Button", [] { Later("the mini-game centre", "opening it"); });
+    wire("H5Button", [] { NotBuiltYet(Unbuilt::MiniGameCentre, "opening it"); });
     opens("bg/ZerezIv", PanelType::Dress);
     opens("bar/BG/signinButton", PanelType::Signin);
     opens("bar/BG/orderButton", PanelType::Order);
-    if (auto* room = Child<engine::Button>(transform(), "bg/Room")) {
+    if (auto* room = RequiredChild<engine::Button>(*this, "bg/Room")) {
         room->onClick.AddListener([self] {
             if (self && self->RoomGo) {
                 engine::DOMoveY(self->RoomGo->transform(), 0.0f, 0.0001f);
@@ -168,7 +132,7 @@ void StartPanel::WireButtons() {
     opens("bg/Store", PanelType::Shop);
     wire("Diamond", [] {
         Open(PanelType::Shop);
-        Later("the suit shop", "turning on its store tab");
+        NotBuiltYet(Unbuilt::SuitShop, "turning on its store tab");
     });
     opens("ticket", PanelType::ConvertTicket);
     wire("bg/barBtn", [self] {
@@ -182,10 +146,10 @@ void StartPanel::WireButtons() {
     opens("btnBar/likeBtn", PanelType::Like);
     wire("listBtn", [] {
         Open(PanelType::Order);
-        Later("the timed-order list", "showing it");
+        NotBuiltYet(Unbuilt::TasksAndTimedOrders, "showing the timed-order list");
     });
     for (const char* path : {"bar/Image", "bar/BG/closeBtn"}) {
-        if (auto* button = Child<engine::Button>(transform(), path)) {
+        if (auto* button = RequiredChild<engine::Button>(*this, path)) {
             button->onClick.AddListener(*this, &StartPanel::LeftList);
         }
     }
@@ -197,26 +161,25 @@ void StartPanel::WireButtons() {
 }
 
 void StartPanel::FindChildren() {
-    engine::Transform& root = transform();
-    wishButton = ChildObject(root, "btnBar/wishBtn");
-    wishBtn = Child<engine::Image>(root, "btnBar/wishBtn");
-    firstObj = ChildObject(root, "btnBar/firstBtn");
-    listBtn = ChildObject(root, "listBtn");
-    BG = Child<engine::RectTransform>(root, "bar/BG");
-    Tip = ChildObject(root, "bar/BG/closeBtn/tip");
-    logoImage = Child<engine::Image>(root, "bar/BG/closeBtn/tip/logo");
-    bar = Child<engine::Image>(root, "bar/Image");
-    closeBtn = Child<engine::RectTransform>(root, "bar/BG/closeBtn");
-    frameAnim = Child<FrameAnim>(root, "bar/BG/closeBtn");
-    ticket = Child<engine::Text>(root, "ticket/Text");
-    ren = Child<engine::Transform>(root, "Bodymask/ren");
-    playerClone = Child<engine::Transform>(root, "PlayerClone");
-    emailRed = ChildObject(root, "bar/BG/mailButton/red");
-    signRed = ChildObject(root, "bar/BG/signinButton/red");
-    orderRed = ChildObject(root, "bar/BG/orderButton/Image/red");
-    Timer = Child<engine::Text>(root, "btnBar/wishBtn/Imagex/Timer");
-    CurText = Child<engine::Text>(root, "btnBar/wishBtn/Imagex/Text");
-    h5Btn = Child<engine::Transform>(root, "H5Button");
+    wishButton = RequiredChild<engine::GameObject>(*this, "btnBar/wishBtn");
+    wishBtn = RequiredChild<engine::Image>(*this, "btnBar/wishBtn");
+    firstObj = RequiredChild<engine::GameObject>(*this, "btnBar/firstBtn");
+    listBtn = RequiredChild<engine::GameObject>(*this, "listBtn");
+    BG = RequiredChild<engine::RectTransform>(*this, "bar/BG");
+    Tip = RequiredChild<engine::GameObject>(*this, "bar/BG/closeBtn/tip");
+    logoImage = RequiredChild<engine::Image>(*this, "bar/BG/closeBtn/tip/logo");
+    bar = RequiredChild<engine::Image>(*this, "bar/Image");
+    closeBtn = RequiredChild<engine::RectTransform>(*this, "bar/BG/closeBtn");
+    frameAnim = RequiredChild<FrameAnim>(*this, "bar/BG/closeBtn");
+    ticket = RequiredChild<engine::Text>(*this, "ticket/Text");
+    ren = RequiredChild<engine::Transform>(*this, "Bodymask/ren");
+    playerClone = RequiredChild<engine::Transform>(*this, "PlayerClone");
+    emailRed = RequiredChild<engine::GameObject>(*this, "bar/BG/mailButton/red");
+    signRed = RequiredChild<engine::GameObject>(*this, "bar/BG/signinButton/red");
+    orderRed = RequiredChild<engine::GameObject>(*this, "bar/BG/orderButton/Image/red");
+    Timer = RequiredChild<engine::Text>(*this, "btnBar/wishBtn/Imagex/Timer");
+    CurText = RequiredChild<engine::Text>(*this, "btnBar/wishBtn/Imagex/Text");
+    h5Btn = RequiredChild<engine::Transform>(*this, "H5Button");
     const auto assets = AssetsManager::Instance();
     wishButtonSprite = assets->GetImage(WishButtonPath);
     turnButtonSprite = assets->GetImage(TurnButtonPath);
@@ -228,13 +191,13 @@ void StartPanel::StartTweens() {
             .SetLoops(-1, engine::LoopType::Yoyo)
             .SetEase(engine::Ease::InOutCubic);
     }
-    if (auto* wobble = Child<engine::Transform>(transform(), "btnBar/firstBtn/tween")) {
+    if (auto* wobble = RequiredChild<engine::Transform>(*this, "btnBar/firstBtn/tween")) {
         engine::DOLocalRotateZ(*wobble, 5.0f, 2.0f)
             .SetLoops(-1, engine::LoopType::Yoyo)
             .SetEase(engine::Ease::InOutCubic);
     }
     feather.clear();
-    if (auto* updown = Child<engine::Transform>(transform(), "Bodymask/feather/updown")) {
+    if (auto* updown = RequiredChild<engine::Transform>(*this, "Bodymask/feather/updown")) {
         for (engine::Transform* child : updown->children()) {
             auto* plume = dynamic_cast<engine::RectTransform*>(child);
             if (plume == nullptr) {
@@ -271,21 +234,9 @@ void StartPanel::Start() {
     ShowCatLevel();
 }
 
-void StartPanel::OnDestroy() {
-    EventCenter::RemoveListener(EventType::DataLoaded, CallBack<>(this, &StartPanel::Init));
-    EventCenter::RemoveListener(EventType::DrawWheels, CallBack<std::string>(this, &StartPanel::TurnHandler));
-    EventCenter::RemoveListener(EventType::TurnTable, CallBack<std::string>(this, &StartPanel::TurnHandler));
-    EventCenter::RemoveListener(EventType::Wish, CallBack<std::string>(this, &StartPanel::WishHandler));
-    EventCenter::RemoveListener(EventType::WishInfo, CallBack<std::string>(this, &StartPanel::WishHandler));
-    if (const auto events = events_.lock()) {
-        events->CtrH5Event.Remove(EventManager::ButtonCtr(this, &StartPanel::H5State));
-    }
-}
-
 void StartPanel::Twinkle(const char* path, std::size_t skipLast) const {
-    engine::Transform* parent = transform().Find(path);
+    engine::Transform* parent = RequiredChild<engine::Transform>(*this, path);
     if (parent == nullptr) {
-        engine::Debug::LogError(std::string(Owner) + " has no \"" + path + "\" to twinkle");
         return;
     }
     const auto& children = parent->children();
@@ -312,10 +263,11 @@ void StartPanel::Repeat(const char* method, void (StartPanel::*call)(), float de
 
 void StartPanel::ShowCatLevel() const {
     const int level = Qam_DataManager::Instance()->GameData().CubeMaxLv();
-    if (auto* cat = Child<engine::Image>(transform(), "MainCat/Cat")) {
-        cat->sprite = AssetsManager::Instance()->GetImage(AssetsManager::CatSkinFolder + std::to_string(level));
+    if (auto* cat = RequiredChild<engine::Image>(*this, "MainCat/Cat")) {
+        cat->sprite =
+            AssetsManager::Instance()->GetImage(AssetsManager::CatSkinFolder + std::to_string(level));
     }
-    if (auto* label = Child<engine::Text>(transform(), "MainCat/Cat/Lv/Text")) {
+    if (auto* label = RequiredChild<engine::Text>(*this, "MainCat/Cat/Lv/Text")) {
         label->text = std::to_string(level);
     }
 }
@@ -471,7 +423,7 @@ void StartPanel::Init() {
         if (label.removable && transform().Find(label.path) == nullptr) {
             continue;
         }
-        SetLanguageText(Child<engine::Text>(transform(), label.path), label.number, "StartPanel");
+        SetLanguageText(RequiredChild<engine::Text>(*this, label.path), label.number, "StartPanel");
     }
 }
 
@@ -484,14 +436,14 @@ void StartPanel::StopAnim() {
 }
 
 void StartPanel::WishHandler(const std::string& msg) {
-    if (const auto data = PassedReply<BackMsg::WishInfo>(msg, "wish")) {
+    if (const auto data = PassedData<BackMsg::WishInfo>(msg, ReplyCheck{"StartPanel", "wish"})) {
         WishTime = data->interval;
         UpdateShow(WishTime, PanelType::Wish);
     }
 }
 
 void StartPanel::TurnHandler(const std::string& msg) {
-    if (const auto data = PassedReply<BackMsg::TurnTable>(msg, "wheel")) {
+    if (const auto data = PassedData<BackMsg::TurnTable>(msg, ReplyCheck{"StartPanel", "wheel"})) {
         TurnTime = data->interval;
         UpdateShow(TurnTime, PanelType::TurnTable);
     }
@@ -503,7 +455,7 @@ engine::Routine StartPanel::EnterQam() {
     } else {
         engine::Debug::LogWarning("StartPanel: the scene has no cloud transition to close");
     }
-    Later("the advert manager", "dropping its callbacks");
+    NotBuiltYet(Unbuilt::RewardedVideos, "dropping its callbacks");
     if (HttpManager::instance) {
         world().Destroy(HttpManager::instance->gameObject());
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Listeners.h"
 #include "core/PanelBase.h"
 #include "core/PanelType.h"
 #include "engine/scene/Object.h"
@@ -136,7 +137,6 @@ public:
     void CC_OnPanelExitToPre() override {}
 
     void Start() override;
-    void OnDestroy() override;
 
     // The player's head picture, at its native size.
     void UpdateHead(const std::shared_ptr<engine::Sprite>& sprite);
@@ -183,12 +183,12 @@ private:
     void EnterBar();
 
     // The change events H5State listens to; the managers may be dropped and made anew meanwhile.
-    std::weak_ptr<EventManager> events_;
     // The order each renderer of the doll copy was left at after being lowered, by instance id.
     std::map<std::uint64_t, int> lowered_;
     engine::SequenceHandle listTween_;
     // A way out of the scene has been taken: the other button, and the same one again, do nothing.
     bool leaving_ = false;
+    Listeners listeners_;
 };
 
 } // namespace zereziv

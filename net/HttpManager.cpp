@@ -1,5 +1,7 @@
 #include "net/HttpManager.h"
 
+#include "engine/scene/ComponentRegistry.h"
+
 #include "core/ConstNumber.h"
 #include "core/DataManager.h"
 #include "core/EventCenter.h"
@@ -191,6 +193,12 @@ std::shared_ptr<HttpManager::Pending> HttpManager::Post(EventType type,
             fmt::format("HttpManager: no web requests to send {}", engine::EnumToString(type)));
         return nullptr;
     }
+    const auto url = URL::GetUrl(type);
+    if (!url) {
+        engine::Debug::LogError(
+            fmt::format("HttpManager: {} has no address; nothing is sent", engine::EnumToString(type)));
+        return nullptr;
+    }
     engine::WebRequestOptions options;
     if (!watched) {
         options.timeout = std::chrono::milliseconds(static_cast<std::int64_t>(transportTime * 1000.0f));
@@ -198,7 +206,7 @@ std::shared_ptr<HttpManager::Pending> HttpManager::Post(EventType type,
     auto request = std::make_shared<Pending>();
     request->type = type;
     request->watched = watched;
-    request->operation = web->Post(URL::GetUrl(type).value_or(""), headers, std::move(body), options);
+    request->operation = web->Post(*url, headers, std::move(body), options);
     const engine::Ref<HttpManager> self(this);
     const std::weak_ptr<Pending> weak = request;
     request->operation->OnCompleted([self, weak](engine::AsyncOperation&) {

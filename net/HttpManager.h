@@ -4,7 +4,7 @@
 #include "engine/io/json/Json.h"
 #include "engine/io/web/WebHeader.h"
 #include "engine/scene/Component.h"
-#include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/ComponentTypeFwd.h"
 #include "engine/scene/Object.h"
 #include "engine/time/Routine.h"
 #include "net/ServerContent.h"

@@ -1,5 +1,6 @@
 #include "net/HttpManager.h"
 
+#include "core/Make.h"
 #include "engine/core/Debug.h"
 #include "engine/io/resources/Resources.h"
 #include "engine/scene/GameObject.h"
@@ -20,16 +21,6 @@ constexpr const char* HubTemplate = "Prefabs/StartPanel";
 constexpr const char* AccountTemplate = "Prefabs/setPanel";
 constexpr const char* SubscriptionTemplate = "Prefabs/subscriptionPanel";
 
-// A copy of the template under parent, or nullptr with one line when the template is not there yet.
-engine::GameObject* MakeIfAvailable(engine::World& world, const char* path, engine::Transform* parent) {
-    const auto source = world.resources().Load<engine::Template>(path);
-    if (!source) {
-        engine::Debug::Log(std::string("HttpManager: \"") + path + "\" is not available yet");
-        return nullptr;
-    }
-    return engine::Instantiate(source.get(), parent);
-}
-
 } // namespace
 
 void HttpManager::LoginStartPanel() {
@@ -39,12 +30,12 @@ void HttpManager::LoginStartPanel() {
                                 "\" for its panels");
         return;
     }
-    engine::GameObject* hub = MakeIfAvailable(world(), HubTemplate, canvas);
+    engine::GameObject* hub = Make(HubTemplate, canvas);
     startPanel = hub != nullptr ? hub->GetComponent<StartPanel>() : nullptr;
     // Without the hub its neighbours go where it would be.
     engine::Transform* parent = startPanel ? startPanel->transform().parent() : canvas;
 
-    engine::GameObject* account = engine::Instantiate(std::string_view(AccountTemplate), parent);
+    engine::GameObject* account = Make(AccountTemplate, parent);
     Login* login = account != nullptr ? account->GetComponent<Login>() : nullptr;
     if (account != nullptr && login == nullptr) {
         engine::Debug::LogError(std::string("HttpManager: \"") + AccountTemplate + "\" carries no Login");
@@ -53,7 +44,7 @@ void HttpManager::LoginStartPanel() {
         startPanel->login = login;
     }
 
-    engine::GameObject* subscription = MakeIfAvailable(world(), SubscriptionTemplate, parent);
+    engine::GameObject* subscription = Make(SubscriptionTemplate, parent);
     if (subscription != nullptr && startPanel) {
         startPanel->subscriptionPanel = subscription;
     }

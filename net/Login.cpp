@@ -1,5 +1,7 @@
 #include "net/Login.h"
 
+#include "engine/scene/ComponentRegistry.h"
+
 #include "core/AssetsManager.h"
 #include "core/AwardPanel.h"
 #include "core/CallBack.h"
@@ -13,10 +15,12 @@
 #include "core/JsonManager.h"
 #include "core/KorvuSdk.h"
 #include "core/LanguageText.h"
+#include "core/Make.h"
 #include "core/ObjectPool.h"
 #include "core/PanelController.h"
 #include "core/RequiredChild.h"
 #include "core/SmallTools.h"
+#include "core/Unbuilt.h"
 #include "device/SocialNetwork.h"
 #include "engine/core/Debug.h"
 #include "engine/io/json/Json.h"
@@ -39,6 +43,7 @@
 #include "features/StartPanel.h"
 #include "net/HttpManager.h"
 #include "net/LostPanel.h"
+#include "net/ReplyCheck.h"
 #include "net/messages/BackMsgAccount.h"
 #include "net/messages/SendMsgAccount.h"
 #include "zereziv/records/Country.h"
@@ -50,10 +55,6 @@ namespace zereziv {
 namespace {
 
 constexpr const char* PidKey = "pid";
-
-template <class T> T* Child(engine::Transform& root, const char* path) {
-    return RequiredChild<T>(root, path, "Login: the account panel");
-}
 
 // A whole decimal number of 32 bits, or nothing.
 std::optional<std::int32_t> DecimalNumber(std::string_view text) {
@@ -77,18 +78,9 @@ void SetShown(const engine::Ref<engine::GameObject>& object, bool shown) {
     }
 }
 
-// One line for a step whose object is not built yet.
-void Later(const std::string& what, const std::string& step = {}) {
-    engine::Debug::Log("Login: " + what + " is not available yet" +
-                       (step.empty() ? "" : "; " + step + " skipped"));
-}
-
-// A reply that does not read, or reads without its data, is a failed reply: the code table's server
-// error is shown. Login and relogin replies carry the token, so their reader's message stays out of the log.
-void FailedReply(const std::string& what, const std::string& reason) {
-    engine::Debug::LogWarning("Login: the " + what + " reply does not read" +
-                              (reason.empty() ? "" : ": " + reason) + "; it counts as failed");
-    SmallTools::RequestStatus(Login::ServerErrorCode);
+// Replies to the account's requests show the code table's server error when they fail.
+ReplyCheck Check(std::string_view what, bool carriesToken = false) {
+    return ReplyCheck{"Login", what, FailedReplyShows::Toast, carriesToken};
 }
 
 HttpManager* Client(std::string_view step) {
@@ -125,16 +117,12 @@ engine::Transform* Login::FindSceneNode(std::string_view path) {
 }
 
 void Login::OnPanelCreated() {
-    PanelController::Instance()->PanelInit(PanelType::Login, this);
-    idLabel = Child<engine::Text>(transform(), "info/id/idLabel");
-    nameLabel = Child<engine::Text>(transform(), "info/name/nameLabel");
-    countryLabel = Child<engine::Text>(transform(), "info/country/countryLabel");
-    head = Child<engine::Image>(transform(), "info/head/icon");
-    if (engine::Transform* list = transform().Find("countryList")) {
-        countryList = &list->gameObject();
-    } else {
-        engine::Debug::LogError("Login: the account panel has no \"countryList\"");
-    }
+    idLabel = RequiredChild<engine::Text>(*this, "info/id/idLabel");
+    nameLabel = RequiredChild<engine::Text>(*this, "info/name/nameLabel");
+    countryLabel = RequiredChild<engine::Text>(*this, "info/country/countryLabel");
+    head = RequiredChild<engine::Image>(*this, "info/head/icon");
+    countryList = RequiredChild<engine::GameObject>(*this, "countryList");
+    WireButtons();
     before = FindSceneNode(BeforePath);
     if (!before) {
         engine::Debug::LogError(std::string("Login: the scene has no \"") + BeforePath + "\"");
@@ -143,26 +131,31 @@ void Login::OnPanelCreated() {
         headDic[sprite->name()] = sprite;
     }
 
-    EventCenter::AddListener(EventType::DataLoaded, CallBack<>(this, &Login::DataLoadedHandler));
-    EventCenter::AddListener(EventType::Login, CallBack<std::string>(this, &Login::LoginHandler));
-    EventCenter::AddListener(EventType::Bind, CallBack<std::string>(this, &Login::BindHandler));
-    EventCenter::AddListener(EventType::ModifyCountry,
-                             CallBack<std::string>(this, &Login::ModifyCountryHandler));
-    EventCenter::AddListener(EventType::Heart, CallBack<std::string>(this, &Login::HeartHandler));
-    EventCenter::AddListener(EventType::Relogin, CallBack<std::string>(this, &Login::ReloginHandler));
-    EventCenter::AddListener(EventType::LoginedOpenPanel, CallBack<>(this, &Login::LoginedOpenPanelHandler));
+    listeners_.Add(EventType::DataLoaded, CallBack<>(this, &Login::DataLoadedHandler));
+    listeners_.Add(EventType::Login, CallBack<std::string>(this, &Login::LoginHandler));
+    listeners_.Add(EventType::Bind, CallBack<std::string>(this, &Login::BindHandler));
+    listeners_.Add(EventType::ModifyCountry, CallBack<std::string>(this, &Login::ModifyCountryHandler));
+    listeners_.Add(EventType::Heart, CallBack<std::string>(this, &Login::HeartHandler));
+    listeners_.Add(EventType::Relogin, CallBack<std::string>(this, &Login::ReloginHandler));
+    listeners_.Add(EventType::LoginedOpenPanel, CallBack<>(this, &Login::LoginedOpenPanelHandler));
 }
 
-void Login::OnDestroy() {
-    EventCenter::RemoveListener(EventType::DataLoaded, CallBack<>(this, &Login::DataLoadedHandler));
-    EventCenter::RemoveListener(EventType::Login, CallBack<std::string>(this, &Login::LoginHandler));
-    EventCenter::RemoveListener(EventType::Bind, CallBack<std::string>(this, &Login::BindHandler));
-    EventCenter::RemoveListener(EventType::ModifyCountry,
-                                CallBack<std::string>(this, &Login::ModifyCountryHandler));
-    EventCenter::RemoveListener(EventType::Heart, CallBack<std::string>(this, &Login::HeartHandler));
-    EventCenter::RemoveListener(EventType::Relogin, CallBack<std::string>(this, &Login::ReloginHandler));
-    EventCenter::RemoveListener(EventType::LoginedOpenPanel,
-                                CallBack<>(this, &Login::LoginedOpenPanelHandler));
+void Login::WireButtons() {
+    static constexpr struct {
+        const char* path;
+        const char* step;
+    } unbuilt[] = {{"info/head", "the head and name"},
+                   {"info/country", "the country list"},
+                   {"musicBtn", "the music switch"},
+                   {"pushBtn", "the push switch"}};
+    for (const auto& entry : unbuilt) {
+        if (auto* button = RequiredChild<engine::Button>(*this, entry.path)) {
+            button->onClick.AddListener([step = entry.step] { NotBuiltYet(Unbuilt::AccountPanel, step); });
+        }
+    }
+    if (auto* feedback = RequiredChild<engine::Button>(*this, "feedbackBtn")) {
+        feedback->onClick.AddListener([] { PanelController::Instance()->EnterPanel(PanelType::Feedback); });
+    }
 }
 
 void Login::ON_OnPanelEnterFromPre() {
@@ -172,13 +165,13 @@ void Login::ON_OnPanelEnterFromPre() {
         gameObject().SetActive(true);
     }
     engine::DOScale(transform(), 1.0f, OpenSeconds);
-    Later("the banner advert", "showing it");
+    NotBuiltYet(Unbuilt::InterstitialsAndBanners, "showing it");
 }
 
 void Login::CC_OnPanelExitToPre() {
     Mask(false);
     gameObject().SetActive(false);
-    Later("the banner advert", "hiding it");
+    NotBuiltYet(Unbuilt::InterstitialsAndBanners, "hiding it");
 }
 
 void Login::Init() {
@@ -192,7 +185,7 @@ void Login::Init() {
                  {"feedbackBtn/Text", 60100},
                  {"info/area", 10020}};
     for (const auto& entry : texts) {
-        SetLanguageText(Child<engine::Text>(transform(), entry.path), entry.number, "Login");
+        SetLanguageText(RequiredChild<engine::Text>(*this, entry.path), entry.number, "Login");
     }
 }
 
@@ -205,9 +198,8 @@ void Login::InsCountry() {
         engine::Debug::LogError("Login: the country list has no \"scroll/content\"");
         return;
     }
-    const auto row = world().resources().Load<engine::Template>(CountryItemTemplate);
+    const auto row = LoadTemplate(CountryItemTemplate);
     if (!row) {
-        Later(std::string("\"") + CountryItemTemplate + "\"", "the country list");
         return;
     }
     const engine::Ref<Login> self(this);
@@ -261,7 +253,7 @@ void Login::DataLoadedHandler() {
 engine::Routine Login::LoginGame(std::int32_t pid) {
     co_await engine::NextFrame{};
     gameObject().SetActive(false);
-    Later("the audio manager", "the sound switch");
+    NotBuiltYet(Unbuilt::Audio, "the sound switch");
     MakeSharedPopups();
     SendLogin(pid);
 }
@@ -274,17 +266,8 @@ StartPanel* Login::Hub(std::string_view step) const {
     return hub;
 }
 
-engine::GameObject* Login::MakeIfAvailable(const char* templatePath, engine::Transform* parent) const {
-    const auto source = world().resources().Load<engine::Template>(templatePath);
-    if (!source) {
-        Later(std::string("\"") + templatePath + "\"");
-        return nullptr;
-    }
-    return engine::Instantiate(source.get(), parent);
-}
-
 void Login::MakeSharedPopups() {
-    if (engine::GameObject* lost = MakeIfAvailable(LostTemplate, before.Get())) {
+    if (engine::GameObject* lost = Make(LostTemplate, before.Get())) {
         lostPanel = lost;
         lost->AddComponent<LostPanel>();
     }
@@ -297,20 +280,25 @@ void Login::MakeSharedPopups() {
         Keep keep;
     } popups[] = {
         {"Prefabs/bbsPanel", true, [](StartPanel& hub, engine::GameObject& made) { hub.bbsPanel = &made; }},
-        {"Prefabs/SigninPanel", true, [](StartPanel& hub, engine::GameObject& made) { hub.signinPanel = &made; }},
-        {"Prefabs/emailPanel", false, [](StartPanel& hub, engine::GameObject& made) { hub.emailPanel = &made; }},
+        {"Prefabs/SigninPanel", true,
+         [](StartPanel& hub, engine::GameObject& made) { hub.signinPanel = &made; }},
+        {"Prefabs/emailPanel", false,
+         [](StartPanel& hub, engine::GameObject& made) { hub.emailPanel = &made; }},
         {"Prefabs/feedbackPanel", false, noKeep},
-        {"Prefabs/likePanel", false, [](StartPanel& hub, engine::GameObject& made) { hub.likePanel = &made; }},
-        {"Prefabs/orderPanel", false, [](StartPanel& hub, engine::GameObject& made) { hub.orderPanel = &made; }},
-        {"Prefabs/wishPanel", false, [](StartPanel& hub, engine::GameObject& made) { hub.wishPanel = &made; }},
-        {"Prefabs/TurnTablePanel", false, [](StartPanel& hub, engine::GameObject& made) { hub.turnTable = &made; }},
+        {"Prefabs/likePanel", false,
+         [](StartPanel& hub, engine::GameObject& made) { hub.likePanel = &made; }},
+        {"Prefabs/orderPanel", false,
+         [](StartPanel& hub, engine::GameObject& made) { hub.orderPanel = &made; }},
+        {"Prefabs/wishPanel", false,
+         [](StartPanel& hub, engine::GameObject& made) { hub.wishPanel = &made; }},
+        {"Prefabs/TurnTablePanel", false,
+         [](StartPanel& hub, engine::GameObject& made) { hub.turnTable = &made; }},
         {"Prefabs/awardPanel", true,
          [](StartPanel& hub, engine::GameObject& made) { hub.awardPanel = made.GetComponent<AwardPanel>(); }},
         {"Prefabs/AwardEffect", true, noKeep},
     };
     for (const auto& popup : popups) {
-        engine::GameObject* made =
-            MakeIfAvailable(popup.path, popup.underBefore ? before.Get() : transform().parent());
+        engine::GameObject* made = Make(popup.path, popup.underBefore ? before.Get() : transform().parent());
         if (made != nullptr && popup.keep != nullptr) {
             if (StartPanel* hub = Hub(std::string("keeping \"") + popup.path + "\"")) {
                 popup.keep(*hub, *made);
@@ -349,7 +337,7 @@ void Login::LoginHandler(const std::string& msg) {
     auto reply = engine::json::FromJson<BackMsg::Login>(msg);
     const bool readable = reply && (reply.Value().code != 0 || reply.Value().data);
     if (!readable) {
-        FailedReply("login", "");
+        ReplyFailed(Check("login", true), "");
         // The loading screen waits for this reply: the lost-connection panel offers the way back.
         const auto& codes = DataManager::Instance()->codeStatusDic;
         const auto text = codes.find(ServerErrorCode);
@@ -358,7 +346,7 @@ void Login::LoginHandler(const std::string& msg) {
                                                    : "Error Code : " + std::to_string(ServerErrorCode));
         return;
     }
-    if (!SmallTools::RequestStatus(reply.Value().code)) {
+    if (!ReplyCodePasses(reply.Value().code)) {
         return;
     }
     ApplyLogin(reply.Value());
@@ -374,7 +362,7 @@ void Login::ApplyLogin(const BackMsg::Login& reply) {
     store->accountData.login = reply;
     http->pid = std::to_string(data.pid);
     http->token = data.token;
-    Later("the store purchase bridge", "its start");
+    NotBuiltYet(Unbuilt::InAppPurchases, "its start");
     engine::PlayerPrefs::SetInt(PidKey, data.pid);
 
     if (idLabel) {
@@ -395,7 +383,7 @@ void Login::ApplyLogin(const BackMsg::Login& reply) {
     if (StartPanel* hub = Hub("the hub's head icon")) {
         hub->UpdateHead(sprite);
     }
-    Later("the rename panel", "its free first rename");
+    NotBuiltYet(Unbuilt::RenameAndAvatar, "its free first rename");
 
     store->Coin(data.gold);
     store->Diamond(data.diamond);
@@ -417,19 +405,19 @@ void Login::ApplyLogin(const BackMsg::Login& reply) {
     }
     store->AlreadyBody(ConvertBodyItemObject(data.piece));
 
-    Later("the notice board", "its text");
-    Later("the daily sign-in panel", "its state");
-    Later("the currency store", "its video reward and ad-removal button");
+    NotBuiltYet(Unbuilt::NoticeBoard, "its text");
+    NotBuiltYet(Unbuilt::DailySignIn, "its state");
+    NotBuiltYet(Unbuilt::CurrencyStore, "its video reward and ad-removal button");
     engine::PlayerPrefs::SetInt(DataManager::NewDay, data.lookCount);
     store->Ticket(data.ticket);
-    Later("the like panel", "the like count");
-    Later("the outfit screenshot panel", "the upload count");
+    NotBuiltYet(Unbuilt::Likes, "the like count");
+    NotBuiltYet(Unbuilt::Screenshots, "the upload count");
     if (StartPanel* hub = Hub("the wish button")) {
         SetShown(hub->wishButton, data.wish);
     }
 
     if (data.firstSign != 0) {
-        engine::GameObject* made = MakeIfAvailable("Prefabs/greenSignPanel", before.Get());
+        engine::GameObject* made = Make("Prefabs/greenSignPanel", before.Get());
         if (StartPanel* hub = made != nullptr ? Hub("keeping the first-week sign-in") : nullptr) {
             hub->greenSignPanel = made;
         }
@@ -445,7 +433,7 @@ void Login::ApplyLogin(const BackMsg::Login& reply) {
             }
         }
     } else {
-        engine::GameObject* made = MakeIfAvailable("Prefabs/firstRecharge", before.Get());
+        engine::GameObject* made = Make("Prefabs/firstRecharge", before.Get());
         if (StartPanel* hub = made != nullptr ? Hub("keeping the first-purchase offer") : nullptr) {
             hub->firstRecharge = made;
         }
@@ -453,10 +441,10 @@ void Login::ApplyLogin(const BackMsg::Login& reply) {
 
     if (!http->IsDebug) {
         if (data.guide != 0) {
-            Later("the rate-us panel", "its timer");
-        } else if (engine::GameObject* made = MakeIfAvailable("Prefabs/guide", transform().parent())) {
+            NotBuiltYet(Unbuilt::RateUs, "its timer");
+        } else if (engine::GameObject* made = Make("Prefabs/guide", transform().parent())) {
             guide = made;
-            Later("the tutorial", "its configuration");
+            NotBuiltYet(Unbuilt::Tutorial, "its configuration");
         }
         FillQueue(data);
     }
@@ -545,17 +533,13 @@ void Login::LoginedOpenPanelHandler() {
         return;
     }
     auto& queue = *loginOpenPanel;
-    const auto store = DataManager::Instance();
     while (!queue.empty()) {
         const PanelType next = queue.front();
         queue.pop_front();
-        const auto found = store->PanelDic().find(next);
-        if (found != store->PanelDic().end() && found->second) {
-            PanelController::Instance()->EnterPanel(next);
+        // A daily panel that cannot open lets the next one open.
+        if (PanelController::Instance()->EnterPanel(next)) {
             return;
         }
-        engine::Debug::Log("Login: no panel " + engine::EnumToString(next) +
-                           " yet; the next daily panel opens");
     }
     if (StartPanel* hub = Hub("the side cat")) {
         hub->CatPut();
@@ -564,19 +548,15 @@ void Login::LoginedOpenPanelHandler() {
 }
 
 void Login::HeartHandler(const std::string& msg) {
-    auto reply = engine::json::FromJson<BackMsg::Heart>(msg);
+    const auto reply = PassedReply<BackMsg::Heart>(msg, Check("heartbeat"));
     if (!reply) {
-        FailedReply("heartbeat", reply.Error());
-        return;
-    }
-    if (!SmallTools::RequestStatus(reply.Value().code)) {
         return;
     }
     StartPanel* hub = Hub("the heartbeat's markers");
     if (hub == nullptr) {
         return;
     }
-    for (const auto& entry : reply.Value().data) {
+    for (const auto& entry : reply->data) {
         ApplyHeartEntry(*hub, entry.type, entry.status);
     }
     if (index == 0) {
@@ -623,43 +603,27 @@ void Login::ApplyHeartEntry(StartPanel& hub, std::int32_t type, bool status) {
 }
 
 void Login::ReloginHandler(const std::string& msg) {
-    auto reply = engine::json::FromJson<BackMsg::Relogin>(msg);
-    if (!reply) {
-        FailedReply("relogin", "");
-        return;
-    }
-    if (!SmallTools::RequestStatus(reply.Value().code)) {
-        return;
-    }
-    if (!reply.Value().data) {
-        FailedReply("relogin", "no data");
+    const auto data = PassedData<BackMsg::Relogin>(msg, Check("relogin", true));
+    if (!data) {
         return;
     }
     HttpManager* http = Client("the relogin reply");
     if (http == nullptr) {
         return;
     }
-    http->token = reply.Value().data->token;
+    http->token = data->token;
     SetShown(lostPanel, false);
     http->ResendAfterRelogin();
 }
 
 void Login::BindHandler(const std::string& msg) {
-    auto reply = engine::json::FromJson<BackMsg::Bind>(msg);
-    if (!reply) {
-        FailedReply("bind", reply.Error());
+    const auto data = PassedData<BackMsg::Bind>(msg, Check("bind"));
+    if (!data) {
         return;
     }
-    if (!SmallTools::RequestStatus(reply.Value().code)) {
-        return;
-    }
-    if (!reply.Value().data) {
-        FailedReply("bind", "no data");
-        return;
-    }
-    if (reply.Value().data->relogin) {
+    if (data->relogin) {
         // The social account belongs to another player: the game switches to that one.
-        engine::PlayerPrefs::SetInt(PidKey, reply.Value().data->pid);
+        engine::PlayerPrefs::SetInt(PidKey, data->pid);
         ReLogin();
     } else {
         bind = true;
@@ -667,19 +631,11 @@ void Login::BindHandler(const std::string& msg) {
 }
 
 void Login::ModifyCountryHandler(const std::string& msg) {
-    auto reply = engine::json::FromJson<BackMsg::ModifyCountry>(msg);
-    if (!reply) {
-        FailedReply("country change", reply.Error());
+    const auto data = PassedData<BackMsg::ModifyCountry>(msg, Check("country change"));
+    if (!data) {
         return;
     }
-    if (!SmallTools::RequestStatus(reply.Value().code)) {
-        return;
-    }
-    if (!reply.Value().data) {
-        FailedReply("country change", "no data");
-        return;
-    }
-    const std::string& name = reply.Value().data->country;
+    const std::string& name = data->country;
     const auto& countries = DataManager::Instance()->countryDic;
     const Country* row = countries.TryGet(name);
     if (row == nullptr) {

@@ -1,11 +1,12 @@
 #pragma once
 
+#include "core/Listeners.h"
 #include "core/PanelBase.h"
 #include "core/PanelType.h"
 #include "engine/scene/Component.h"
-#include "engine/text/OrderedMap.h"
-#include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/ComponentTypeFwd.h"
 #include "engine/scene/Object.h"
+#include "engine/text/OrderedMap.h"
 #include "engine/time/Routine.h"
 #include "net/messages/BackMsgLogin.h"
 
@@ -53,8 +54,6 @@ public:
     static constexpr const char* UnknownCountry = "Unknown";
     // The watch on the login and the relogin, longer than the one on other requests.
     static constexpr float LoginSeconds = 10.0f;
-    // The code whose text a reply that cannot be read shows.
-    static constexpr int ServerErrorCode = 2;
     static constexpr float OpenScale = 0.7f;
     static constexpr float OpenSeconds = 0.15f;
 
@@ -103,7 +102,6 @@ public:
     using PanelBase::CP_OnPanelEnterFromNext;
     void CC_OnPanelExitToPre() override;
 
-    void OnDestroy() override;
     void OnApplicationQuit() override;
 
     // The screen's texts.
@@ -147,10 +145,10 @@ public:
     void FBAuthCallback(const engine::device::SocialLoginResult& result);
 
 private:
+    // The account panel's buttons.
+    void WireButtons();
     // The hub, or nullptr with one line naming the step that needs it.
     StartPanel* Hub(std::string_view step) const;
-    // A copy of a template under parent; nullptr with one line when the template is not there yet.
-    engine::GameObject* MakeIfAvailable(const char* templatePath, engine::Transform* parent) const;
     void MakeSharedPopups();
     void SendLogin(std::int32_t pid);
     void ApplyLogin(const BackMsg::Login& reply);
@@ -160,6 +158,7 @@ private:
     void OnCountryRow(engine::GameObject& row);
 
     static inline engine::device::SocialNetwork* social_ = nullptr;
+    Listeners listeners_;
 };
 
 } // namespace zereziv

@@ -20,23 +20,16 @@
 #include "net/Login.h"
 
 namespace zereziv {
-namespace {
-
-template <class T> T* Child(engine::Transform& root, const char* path) {
-    return RequiredChild<T>(root, path, "LostPanel: the dialog");
-}
-
-} // namespace
+namespace {} // namespace
 
 void LostPanel::OnPanelCreated() {
-    PanelController::Instance()->PanelInit(PanelType::Lost, this);
-    des = Child<engine::Text>(transform(), "des");
-    btn_text = Child<engine::Text>(transform(), "btn/Text");
+    des = RequiredChild<engine::Text>(*this, "des");
+    btn_text = RequiredChild<engine::Text>(*this, "btn/Text");
     SetLanguageText(btn_text.Get(), ButtonText, "LostPanel");
-    if (auto* button = Child<engine::Button>(transform(), "btn")) {
+    if (auto* button = RequiredChild<engine::Button>(*this, "btn")) {
         button->onClick.AddListener(*this, &LostPanel::OnButton);
     }
-    EventCenter::AddListener(EventType::RequestError, CallBack<std::string>(this, &LostPanel::Init));
+    listeners_.Add(EventType::RequestError, CallBack<std::string>(this, &LostPanel::Init));
 }
 
 void LostPanel::Start() {
@@ -44,10 +37,6 @@ void LostPanel::Start() {
     if (!opened_) {
         gameObject().SetActive(false);
     }
-}
-
-void LostPanel::OnDestroy() {
-    EventCenter::RemoveListener(EventType::RequestError, CallBack<std::string>(this, &LostPanel::Init));
 }
 
 void LostPanel::Init(const std::string& error) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Listeners.h"
 #include "core/PanelBase.h"
 #include "core/PanelType.h"
 #include "engine/scene/Object.h"
@@ -39,7 +40,6 @@ public:
     void CC_OnPanelExitToPre() override;
 
     void Start() override;
-    void OnDestroy() override;
 
     // The listener of RequestError: shows the dialog; the error itself is only reported.
     void Init(const std::string& error);
@@ -49,6 +49,7 @@ private:
 
     // Opened before its first frame, which then keeps it shown.
     bool opened_ = false;
+    Listeners listeners_;
 };
 
 } // namespace zereziv

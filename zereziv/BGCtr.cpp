@@ -1,5 +1,7 @@
 #include "zereziv/BGCtr.h"
 
+#include "engine/scene/ComponentRegistry.h"
+
 #include "core/AssetsManager.h"
 #include "engine/core/Debug.h"
 #include "engine/scene/FieldCodec.h"

@@ -1,5 +1,7 @@
 #include "zereziv/BodyColorCtr.h"
 
+#include "engine/scene/ComponentRegistry.h"
+
 #include "core/AssetsManager.h"
 #include "core/ConstNumber.h"
 #include "core/DataManager.h"
@@ -31,9 +33,8 @@ void BodyColorCtr::Declare(engine::ComponentType<BodyColorCtr>& type) {
 
 void BodyColorCtr::Awake() {
     if (!isClone) {
-        const auto events = EventManager::Instance();
-        events->BodyColorEvent.Add(EventManager::BodyColorDelegate(this, &BodyColorCtr::ChangeColor));
-        events_ = events;
+        listeners_.Add(EventManager::Instance(), &EventManager::BodyColorEvent,
+                       EventManager::BodyColorDelegate(this, &BodyColorCtr::ChangeColor));
     }
     mySprite = GetComponent<engine::SpriteRenderer>();
     line = ChildRenderer(transform(), 1);
@@ -46,9 +47,6 @@ void BodyColorCtr::Awake() {
 }
 
 void BodyColorCtr::OnDestroy() {
-    if (const auto events = events_.lock()) {
-        events->BodyColorEvent.Remove(EventManager::BodyColorDelegate(this, &BodyColorCtr::ChangeColor));
-    }
     bodyItem = nullptr;
 }
 

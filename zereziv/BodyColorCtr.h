@@ -1,8 +1,9 @@
 #pragma once
 
+#include "core/Listeners.h"
 #include "engine/math/Color.h"
 #include "engine/scene/Component.h"
-#include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/ComponentTypeFwd.h"
 #include "engine/scene/Object.h"
 #include "zereziv/records/BigEquipTypeID.h"
 
@@ -46,8 +47,9 @@ public:
     void ChangeColor(BigEquipTypeID bigEquipTypeID, std::int16_t colorID, bool clone);
 
 private:
-    // The colour events subscribed to (the main doll's only); the managers may be dropped and made anew meanwhile.
-    std::weak_ptr<EventManager> events_;
+    // The colour events subscribed to (the main doll's only); the managers may be dropped and made anew
+    // meanwhile.
+    Listeners listeners_;
 };
 
 } // namespace zereziv

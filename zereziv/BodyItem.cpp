@@ -1,5 +1,7 @@
 #include "zereziv/BodyItem.h"
 
+#include "engine/scene/ComponentRegistry.h"
+
 #include "engine/core/Debug.h"
 #include "engine/scene/FieldCodec.h"
 #include "engine/scene/GameObject.h"

@@ -2,7 +2,7 @@
 
 #include "engine/math/Color.h"
 #include "engine/scene/Component.h"
-#include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/ComponentTypeFwd.h"
 #include "engine/scene/Object.h"
 #include "zereziv/records/BodyJsonObject.h"
 

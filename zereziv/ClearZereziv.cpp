@@ -1,5 +1,7 @@
 #include "zereziv/ClearZereziv.h"
 
+#include "engine/scene/ComponentRegistry.h"
+
 #include "core/AssetsManager.h"
 #include "core/ConstNumber.h"
 #include "core/DataManager.h"

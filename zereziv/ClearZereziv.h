@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/scene/Component.h"
-#include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/ComponentTypeFwd.h"
 #include "engine/scene/Object.h"
 
 #include <cstddef>

@@ -1,5 +1,7 @@
 #include "zereziv/InitColor.h"
 
+#include "engine/scene/ComponentRegistry.h"
+
 #include "core/CallBack.h"
 #include "core/EventCenter.h"
 #include "engine/core/Debug.h"
@@ -15,11 +17,7 @@ void InitColor::Declare(engine::ComponentType<InitColor>& type) {
 
 void InitColor::Awake() {
     _instance = this;
-    EventCenter::AddListener(EventType::NetDataLoaded, CallBack<>(this, &InitColor::Init));
-}
-
-void InitColor::OnDestroy() {
-    EventCenter::RemoveListener(EventType::NetDataLoaded, CallBack<>(this, &InitColor::Init));
+    listeners_.Add(EventType::NetDataLoaded, CallBack<>(this, &InitColor::Init));
 }
 
 void InitColor::Init() {

@@ -1,7 +1,8 @@
 #pragma once
 
+#include "core/Listeners.h"
 #include "engine/scene/Component.h"
-#include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/ComponentTypeFwd.h"
 #include "engine/scene/Object.h"
 
 namespace zereziv {
@@ -19,12 +20,14 @@ public:
     bool isInit = false;
 
     void Awake() override;
-    void OnDestroy() override;
 
     // The login-data listener: once, when the swatches exist; until then it tries again later.
     void Init();
     // Clicks the palette's last swatch.
     void ResetBodyColor();
+
+private:
+    Listeners listeners_;
 };
 
 } // namespace zereziv

@@ -1,10 +1,9 @@
 #pragma once
 
 #include <cstddef>
-#include <filesystem>
+#include <deque>
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace engine {
 
@@ -23,12 +22,18 @@ public:
     static void LogWarning(std::string_view text);
     static void LogError(std::string_view text);
 
-    static const std::vector<LogEntry>& Journal();
+    // The lines since the last clear, oldest first; with a limit, only the newest that many.
+    static const std::deque<LogEntry>& Journal();
+    // Lines of a level since the last clear, also those the limit has let go.
     static std::size_t Count(LogLevel level);
     static void ClearJournal();
+    // Keeps only the newest lines in the journal (a long-running game); 0 keeps every line (tests).
+    static void SetJournalLimit(std::size_t lines);
 
-    // Appends every later line to this file as well; an empty path stops it.
-    static void SetLogFile(const std::filesystem::path& file);
+    // Appends every later line to this file as well; an empty path stops it. Lines reach the file at
+    // each Flush (once a frame) and when it is closed.
+    static void SetLogFile(const std::string& file);
+    static void Flush();
     static void SetEchoToStderr(bool echo);
 
 private:

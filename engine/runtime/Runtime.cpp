@@ -1,16 +1,24 @@
 #include "engine/runtime/Runtime.h"
 
 #include "engine/audio/AudioComponents.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/Debug.h"
+#include "engine/draw/SceneRenderer.h"
+#include "engine/io/files/DataFolders.h"
+#include "engine/io/prefs/PlayerPrefs.h"
+#include "engine/io/prefs/Preferences.h"
+#include "engine/math/Random.h"
 #include "engine/physics/Physics.h"
+#include "engine/physics/Physics2DWorld.h"
 #include "engine/physics/PhysicsComponents.h"
+#include "engine/render/FontLibrary.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/SoftwareRenderer.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/Camera.h"
 #include "engine/ui/ScreenSize.h"
 #include "engine/ui/UiComponents.h"
-#include "engine/io/prefs/PlayerPrefs.h"
-#include "engine/math/Random.h"
+#include "engine/ui/UiRuntime.h"
 
 #include <clocale>
 
@@ -64,7 +72,10 @@ Runtime::Runtime(RuntimeOptions options) : options_(std::move(options)) {
     physics2D_ = Physics2DWorld::Install(*world_);
     world_->AddPhaseHook(FramePhase::Completions, [this] { web_.Poll(); });
     world_->AddPhaseHook(FramePhase::Tweens, [this] { tweens_.Update(world_->clock().deltaTime()); });
-    world_->AddPhaseHook(FramePhase::Commit, [this] { prefs_->EndOfFrame(); });
+    world_->AddPhaseHook(FramePhase::Commit, [this] {
+        prefs_->EndOfFrame();
+        Debug::Flush();
+    });
     world_->AddSceneLoadListener([this] { prefs_->Save(); });
     world_->AddBackgroundListener([this] { prefs_->Save(); });
 
@@ -96,7 +107,9 @@ Runtime::~Runtime() {
     DataFolders::Unbind(*folders_);
 }
 
-Runtime* Runtime::Current() { return current; }
+Runtime* Runtime::Current() {
+    return current;
+}
 
 void Runtime::Boot() {
     if (options_.buildScenes.empty()) {
@@ -109,7 +122,8 @@ void Runtime::Boot() {
 FontLibrary& Runtime::fonts() {
     // Read at the first use: only drawing needs fonts.
     if (!fonts_) {
-        const auto file = options_.fontMap.empty() ? options_.resourceRoot / "Settings" / "fonts.json" : options_.fontMap;
+        const auto file =
+            options_.fontMap.empty() ? options_.resourceRoot / "Settings" / "fonts.json" : options_.fontMap;
         auto map = FontMap::Load(file);
         fonts_ = std::make_unique<FontLibrary>(world_->resources(), map ? std::move(*map) : FontMap{});
     }
@@ -123,7 +137,9 @@ SceneRenderer& Runtime::sceneRenderer() {
     return *sceneRenderer_;
 }
 
-void Runtime::Render(Renderer& renderer) { sceneRenderer().Draw(*world_, renderer); }
+void Runtime::Render(Renderer& renderer) {
+    sceneRenderer().Draw(*world_, renderer);
+}
 
 std::shared_ptr<Texture> Runtime::ReadScreen() {
     const int width = ScreenSize::width();
@@ -134,12 +150,15 @@ std::shared_ptr<Texture> Runtime::ReadScreen() {
     Render(renderer);
     renderer.EndFrame();
     auto screen = std::make_shared<Texture>(width, height, TextureFormat::RGB24);
-    screen->ReadPixels(renderer, Rect{0.0f, 0.0f, static_cast<float>(width), static_cast<float>(height)}, 0, 0);
+    screen->ReadPixels(renderer, Rect{0.0f, 0.0f, static_cast<float>(width), static_cast<float>(height)}, 0,
+                       0);
     screen->Apply();
     return screen;
 }
 
-const Renderer& Runtime::renderTarget() { return cameraTarget(); }
+const Renderer& Runtime::renderTarget() {
+    return cameraTarget();
+}
 
 SoftwareRenderer& Runtime::cameraTarget() {
     if (!cameraTarget_) {

@@ -1,16 +1,8 @@
 #pragma once
 
-#include "engine/audio/AudioSystem.h"
-#include "engine/draw/SceneRenderer.h"
-#include "engine/render/FontLibrary.h"
-#include "engine/render/Renderer.h"
-#include "engine/ui/UiRuntime.h"
 #include "engine/input/InputSystem.h"
-#include "engine/io/files/DataFolders.h"
-#include "engine/io/prefs/Preferences.h"
 #include "engine/io/web/WebRequests.h"
 #include "engine/math/RandomSource.h"
-#include "engine/physics/Physics2DWorld.h"
 #include "engine/runtime/ApplicationSettings.h"
 #include "engine/scene/World.h"
 #include "engine/time/WallClock.h"
@@ -25,9 +17,19 @@
 
 namespace engine {
 
+// The services held by pointer are declared only, so that game code including this header sees no
+// drawing, sound or font library.
+class AudioSystem;
 class Camera;
+class DataFolders;
+class FontLibrary;
+class Physics2DWorld;
+class Preferences;
+class Renderer;
+class SceneRenderer;
 class SoftwareRenderer;
 class Texture;
+class UiRuntime;
 
 struct RuntimeOptions {
     std::filesystem::path resourceRoot;

@@ -25,7 +25,8 @@ using zereziv::RoomEquipTypeID;
 using zereziv::RoomJsonObject;
 using zereziv::SuitJsonObject;
 
-constexpr const char* kCellsMissing = "AssetsManager: item cells are not available yet";
+constexpr const char* kCellsMissing =
+    "Not built yet: the dress-up screen; the item cells' records, thumbnails and marks skipped";
 
 std::shared_ptr<BodyJsonObject> Body(int id, BigEquipTypeID category, int isShowStore, int isUnlock) {
     auto body = std::make_shared<BodyJsonObject>();
@@ -251,7 +252,7 @@ TEST_F(AssetsManagerTest, WithoutCellTemplatesNothingIsBuiltAndTheLogSaysSoOnce)
     EXPECT_EQ(roomGrid.childCount(), 0u);
     AssetsManager::SetInstance(nullptr);
     EXPECT_FALSE(assets().CreateSmallItem(Suit(7, 0, true)));
-    EXPECT_EQ(Logged(kCellsMissing), 2u) << "a new manager says it again";
+    EXPECT_EQ(Logged(kCellsMissing), 1u) << "said once a game, whichever manager asks";
 }
 
 TEST_F(AssetsManagerTest, RoomCellsGoToTheirCategoryGrid) {

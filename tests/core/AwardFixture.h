@@ -1,9 +1,9 @@
 #pragma once
 
+#include "app/GameComponents.h"
 #include "core/AssetsManager.h"
 #include "core/AwardPanel.h"
 #include "core/Boom.h"
-#include "core/CoreComponents.h"
 #include "core/DataManager.h"
 #include "core/EffectItem.h"
 #include "core/EventManager.h"
@@ -28,6 +28,7 @@
 #include "net/HttpManager.h"
 #include "tests/core/BootFixture.h"
 #include "tests/core/BootPanels.h"
+#include "tests/support/GameSession.h"
 
 #include <gtest/gtest.h>
 
@@ -61,7 +62,7 @@ inline std::shared_ptr<engine::Sprite> Named(const std::string& name) {
 class AwardFixture : public ::testing::Test {
 protected:
     void SetUp() override {
-        zereziv::RegisterCoreComponents(engine::ComponentRegistry::Global());
+        zereziv::RegisterGameComponents(engine::ComponentRegistry::Global());
         DropManagers();
         engine::testing::TestWorldOptions options;
         options.resourceRoot = boottest::GameResources();
@@ -86,13 +87,7 @@ protected:
         DropManagers();
     }
 
-    static void DropManagers() {
-        zereziv::DataManager::SetInstance(nullptr);
-        zereziv::PanelController::SetInstance(nullptr);
-        zereziv::EventManager::SetInstance(nullptr);
-        zereziv::FireBasemgr::SetInstance(nullptr);
-        zereziv::AssetsManager::SetInstance(nullptr);
-    }
+    static void DropManagers() { zereziv::testing::DropManagers(); }
 
     engine::testing::TestWorld& test() { return *test_; }
     AwardPanel& award() { return *award_; }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/CoreComponents.h"
+#include "app/GameComponents.h"
 #include "core/DataManager.h"
 #include "core/EventManager.h"
 #include "core/LoadInternetState.h"
@@ -12,6 +12,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/testing/TestWorld.h"
+#include "tests/support/GameSession.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -26,7 +27,8 @@ namespace boottest {
 
 // The game's own resource folder.
 inline std::filesystem::path GameResources() {
-    return std::filesystem::weakly_canonical(std::filesystem::path(__FILE__).parent_path() / "../../resources");
+    return std::filesystem::weakly_canonical(std::filesystem::path(__FILE__).parent_path() /
+                                             "../../resources");
 }
 
 // The scenes by build index, as the game reads them.
@@ -56,9 +58,8 @@ inline void AddPlaceholderArt(engine::Resources& resources) {
 class BootFixture : public ::testing::Test {
 protected:
     void SetUp() override {
-        zereziv::RegisterCoreComponents(engine::ComponentRegistry::Global());
+        zereziv::RegisterGameComponents(engine::ComponentRegistry::Global());
         DropManagers();
-        zereziv::LoadInternetState::IsLoadingEnd = false;
     }
     void TearDown() override {
         if (HasFailure()) {
@@ -71,11 +72,10 @@ protected:
     }
 
     engine::testing::TestWorld& MakeWorld(engine::ApplicationSettings application = {},
-                                         float frameSeconds = 1.0f / 60.0f) {
+                                          float frameSeconds = 1.0f / 60.0f) {
         // One runtime at a time: the old world goes before the managers it used.
         test_.reset();
         DropManagers();
-        zereziv::LoadInternetState::IsLoadingEnd = false;
         engine::testing::TestWorldOptions options;
         options.resourceRoot = GameResources();
         options.buildScenes = BuildScenes();
@@ -95,15 +95,13 @@ protected:
         test_->Step();
     }
 
-    std::string ActiveScene() { return world().activeScene() != nullptr ? world().activeScene()->name() : ""; }
+    std::string ActiveScene() {
+        return world().activeScene() != nullptr ? world().activeScene()->name() : "";
+    }
 
     std::size_t Logged(const std::string& text) const { return test_->CountLog(text); }
 
-    static void DropManagers() {
-        zereziv::DataManager::SetInstance(nullptr);
-        zereziv::PanelController::SetInstance(nullptr);
-        zereziv::EventManager::SetInstance(nullptr);
-    }
+    static void DropManagers() { zereziv::testing::DropManagers(); }
 
 private:
     std::unique_ptr<engine::testing::TestWorld> test_;

@@ -12,8 +12,8 @@
 
 namespace boottest {
 
-// A panel that only records its transitions. The hub puts itself at the bottom of the stack, as the
-// real hub does; every other panel registers with the panel controller.
+// A panel that only records its transitions. Every panel registers itself when created; the hub also puts
+// itself at the bottom of the stack, as the real hub does.
 class TestPanel : public zereziv::PanelBase {
 public:
     TestPanel(zereziv::PanelType type, std::vector<std::string>& journal) : type_(type), journal_(journal) {}
@@ -22,12 +22,8 @@ public:
     bool CloseChangePre() const override { return false; }
     zereziv::PanelType MyType() const override { return type_; }
     void OnPanelCreated() override {
-        auto data = zereziv::DataManager::Instance();
         if (type_ == zereziv::PanelType::Start) {
-            data->PanelDic()[type_] = this;
-            data->PanelStack().emplace_back(this);
-        } else {
-            zereziv::PanelController::Instance()->PanelInit(type_, this);
+            zereziv::PanelController::Instance()->SetRoot(*this);
         }
     }
     void ON_OnPanelEnterFromPre() override { journal_.push_back("open " + Name()); }

@@ -10,6 +10,7 @@
 #include "features/StartPanel.h"
 #include "net/HttpManager.h"
 #include "tests/core/AwardFixture.h"
+#include "tests/support/GameSession.h"
 
 #include <gtest/gtest.h>
 
@@ -43,12 +44,8 @@ public:
     bool CloseChangePre() const override { return close_; }
     PanelType MyType() const override { return type_; }
     void OnPanelCreated() override {
-        const auto data = SingleTon<DataManager>::Instance();
         if (type_ == PanelType::Start) {
-            data->PanelDic()[type_] = this;
-            data->PanelStack().emplace_back(this);
-        } else {
-            SingleTon<PanelController>::Instance()->PanelInit(type_, this);
+            SingleTon<PanelController>::Instance()->SetRoot(*this);
         }
     }
     void ON_OnPanelEnterFromPre() override { ++opened; }
@@ -73,11 +70,7 @@ class DataManagerTest : public ::testing::Test {
 protected:
     void SetUp() override { DropSingletons(); }
     void TearDown() override { DropSingletons(); }
-    static void DropSingletons() {
-        SingleTon<DataManager>::SetInstance(nullptr);
-        SingleTon<PanelController>::SetInstance(nullptr);
-        SingleTon<EventManager>::SetInstance(nullptr);
-    }
+    static void DropSingletons() { zereziv::testing::DropManagers(); }
     static DataManager& store() { return *SingleTon<DataManager>::Instance(); }
 
     CountingPanel& MakePanel(PanelType type, bool close) {

@@ -14,6 +14,7 @@
 #include "engine/testing/TempFolder.h"
 #include "engine/testing/TestWorld.h"
 #include "engine/ui/Button.h"
+#include "tests/support/GameSession.h"
 
 #include <gtest/gtest.h>
 
@@ -76,16 +77,14 @@ class JsonManagerTest : public ::testing::Test {
 protected:
     void SetUp() override {
         std::filesystem::copy(kFixtures, resources.path(), std::filesystem::copy_options::recursive);
-        DataManager::SetInstance(nullptr);
-        AssetsManager::SetInstance(nullptr);
+        zereziv::testing::DropManagers();
         EventCenter::AddListener(EventType::DataLoaded,
                                  CallBack<>(token, [this] { loadedFrames.push_back(Frame()); }));
     }
     void TearDown() override {
         world.reset();
         EventCenter::RemoveListener(EventType::DataLoaded, CallBack<>(token, [] {}));
-        DataManager::SetInstance(nullptr);
-        AssetsManager::SetInstance(nullptr);
+        zereziv::testing::DropManagers();
     }
 
     void Start(const std::string& device = "English", std::optional<std::string> stored = std::nullopt) {
@@ -194,10 +193,13 @@ TEST_F(JsonManagerTest, TablesLoadInOrderOneFrameApartAndDataLoadedFollowsRoomSa
     EXPECT_EQ(loadedFrames[0], *roomFrame + 1);
     EXPECT_EQ(FrameOf("JsonManager: DataLoaded broadcast"), loadedFrames[0]);
     EXPECT_EQ(Lines(LogLevel::Error), std::vector<std::string>{});
-    EXPECT_EQ(
-        Lines(LogLevel::Warning),
-        (std::vector<std::string>{"AssetsManager: item cells are not available yet",
-                                  "RoomEditor: not available yet; 2 items of the room are not placed"}));
+    EXPECT_EQ(Lines(LogLevel::Warning), std::vector<std::string>{});
+    const auto info = Lines(LogLevel::Info);
+    for (const char* unbuilt :
+         {"Not built yet: the dress-up screen; the item cells' records, thumbnails and marks skipped",
+          "Not built yet: the room items; placing the room's items skipped"}) {
+        EXPECT_EQ(std::count(info.begin(), info.end(), unbuilt), 1) << unbuilt;
+    }
 }
 
 TEST_F(JsonManagerTest, EveryTableFillsItsStoreField) {

@@ -12,6 +12,7 @@
 #include "engine/testing/TestWorld.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "tests/support/GameSession.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -46,14 +47,10 @@ public:
     bool CloseChangePre() const override { return close_; }
     PanelType MyType() const override { return type_; }
 
-    // The hub puts itself at the bottom of the stack; every other panel registers.
+    // Every panel registers itself when created; the hub also puts itself at the bottom of the stack.
     void OnPanelCreated() override {
-        const auto data = SingleTon<DataManager>::Instance();
         if (type_ == PanelType::Start) {
-            data->PanelDic()[PanelType::Start] = this;
-            data->PanelStack().emplace_back(this);
-        } else {
-            SingleTon<PanelController>::Instance()->PanelInit(type_, this);
+            SingleTon<PanelController>::Instance()->SetRoot(*this);
         }
     }
     void ON_OnPanelEnterFromPre() override { Record("ON_OnPanelEnterFromPre"); }
@@ -102,10 +99,7 @@ protected:
         devices_.reset();
         test_.reset();
     }
-    static void DropSingletons() {
-        SingleTon<DataManager>::SetInstance(nullptr);
-        SingleTon<PanelController>::SetInstance(nullptr);
-    }
+    static void DropSingletons() { zereziv::testing::DropManagers(); }
 
     RecordingPanel& MakePanel(PanelType type, bool open, bool close, bool ownForms = true,
                               engine::Transform* parent = nullptr) {
@@ -313,35 +307,47 @@ TEST_F(PanelControllerTest, APanelWithoutTheFormsNamingTheOtherPanelLogsNoImp) {
     EXPECT_EQ(test_->ErrorCount(), 0u);
 }
 
-// Set-up faults are reported with one error line and change nothing.
+// Set-up faults are reported with one error line and change nothing; a panel of a feature not built yet
+// is said with one info line instead.
 TEST_F(PanelControllerTest, UnregisteredPanelsAndAnEmptyStackAreReportedAndIgnored) {
     struct Case {
         const char* what;
         bool withHub;
         std::function<void(PanelController&)> act;
-        const char* error;
+        const char* line;
+        std::size_t errors;
         std::vector<std::string> stack;
     };
     const std::vector<Case> cases = {
         {"opening a type nobody registered",
          true,
-         [](PanelController& c) { c.EnterPanel(PanelType::Wish); },
-         "PanelController: no panel registered for Wish",
+         [](PanelController& c) { c.EnterPanel(PanelType::HitFace); },
+         "PanelController: no panel registered for HitFace",
+         1,
          {"Start"}},
-        {"closing at the hub without an exit panel",
+        {"opening a panel not built yet",
+         true,
+         [](PanelController& c) { c.EnterPanel(PanelType::Wish); },
+         "Not built yet: the wish panel; opening Wish skipped",
+         0,
+         {"Start"}},
+        {"closing at the hub while the exit panel is not built yet",
          true,
          [](PanelController& c) { c.BackFuntion(); },
-         "PanelController: no panel registered for Exit",
+         "Not built yet: the exit panel; opening Exit skipped",
+         0,
          {"Start"}},
         {"opening before the hub is there",
          false,
          [](PanelController& c) { c.EnterPanel(PanelType::Dress); },
          "PanelController: cannot open Dress: the panel stack is empty",
+         1,
          {}},
         {"closing before the hub is there",
          false,
          [](PanelController& c) { c.BackFunction(); },
          "PanelController: nothing to close: the panel stack is empty",
+         1,
          {}},
     };
     for (const Case& c : cases) {
@@ -356,12 +362,33 @@ TEST_F(PanelControllerTest, UnregisteredPanelsAndAnEmptyStackAreReportedAndIgnor
         MakePanel(PanelType::Dress, true, true);
 
         c.act(controller());
-        EXPECT_EQ(test_->ErrorCount(), 1u);
-        EXPECT_EQ(test_->CountLog(c.error), 1u);
+        EXPECT_EQ(test_->ErrorCount(), c.errors);
+        EXPECT_EQ(test_->CountLog(c.line), 1u);
         EXPECT_TRUE(calls_.empty());
         EXPECT_EQ(StackTypes(), c.stack);
         EXPECT_TRUE(PublisherEvents().empty());
     }
+}
+
+// A panel whose scene is gone leaves the stack before the stack is read: a tap then opens or closes what
+// is really there.
+TEST_F(PanelControllerTest, PanelsOfAGoneSceneLeaveTheStackBeforeItIsRead) {
+    MakeHub();
+    RecordingPanel& shop = MakePanel(PanelType::Shop, false, false);
+    RecordingPanel& room = MakePanel(PanelType::Room, false, false);
+    controller().EnterPanel(PanelType::Shop);
+    ASSERT_EQ(StackTypes(), (std::vector<std::string>{"Start", "Shop"}));
+    test_->world().Destroy(shop.gameObject());
+    test_->Step();
+    calls_.clear();
+    EXPECT_TRUE(controller().EnterPanel(PanelType::Room));
+    EXPECT_EQ(StackTypes(), (std::vector<std::string>{"Start", "Room"}));
+    EXPECT_EQ(calls_, (std::vector<std::string>{"Room.ON_OnPanelEnterFromPre"}));
+    test_->world().Destroy(room.gameObject());
+    test_->Step();
+    controller().BackFuntion();
+    EXPECT_EQ(StackTypes(), (std::vector<std::string>{"Start"}));
+    EXPECT_EQ(test_->ErrorCount(), 0u);
 }
 
 TEST_F(PanelControllerTest, ATypeIsRegisteredOnceWhileItsPanelLives) {

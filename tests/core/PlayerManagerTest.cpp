@@ -115,17 +115,19 @@ TEST_P(TabletRuleTest, ALargeScreenOrAPresetSwitchesTheScalersToHeightMatching) 
     EXPECT_EQ(manager.IsPad, c.pad);
     EXPECT_EQ(scaler_->matchWidthOrHeight, c.pad ? 1.0f : 0.0f);
     ASSERT_NE(LoadingScaler(), nullptr);
-    EXPECT_EQ(LoadingScaler()->matchWidthOrHeight, c.pad ? 1.0f : 0.0f) << "the loading screen follows the layout";
+    EXPECT_EQ(LoadingScaler()->matchWidthOrHeight, c.pad ? 1.0f : 0.0f)
+        << "the loading screen follows the layout";
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, TabletRuleTest,
-                         ::testing::Values(TabletCase{"ipad_1536x2048_at_264dpi", 1536, 2048, 264.0f, false, false},
-                                           TabletCase{"phone_1080x1920_at_420dpi", 1080, 1920, 420.0f, false, false},
-                                           TabletCase{"big_2048x2732_at_100dpi", 2048, 2732, 100.0f, false, true},
-                                           TabletCase{"dpi_0", 1080, 1920, 0.0f, false, false},
-                                           TabletCase{"dpi_negative", 1080, 1920, -1.0f, false, false},
-                                           TabletCase{"preset_on_a_phone", 1080, 1920, 420.0f, true, true}),
-                         boottest::CaseName());
+INSTANTIATE_TEST_SUITE_P(
+    Screens, TabletRuleTest,
+    ::testing::Values(TabletCase{"ipad_1536x2048_at_264dpi", 1536, 2048, 264.0f, false, false},
+                      TabletCase{"phone_1080x1920_at_420dpi", 1080, 1920, 420.0f, false, false},
+                      TabletCase{"big_2048x2732_at_100dpi", 2048, 2732, 100.0f, false, true},
+                      TabletCase{"dpi_0", 1080, 1920, 0.0f, false, false},
+                      TabletCase{"dpi_negative", 1080, 1920, -1.0f, false, false},
+                      TabletCase{"preset_on_a_phone", 1080, 1920, 420.0f, true, true}),
+    boottest::CaseName());
 
 TEST_F(PlayerManagerTest, TheBackKeyClosesOnlyAtTheHubUnlessDebugging) {
     struct Case {
@@ -207,10 +209,10 @@ TEST_F(PlayerManagerTest, ItemClicksReachTheBuildersOnlyWhileTheSceneLives) {
     MakeWorld();
     auto& manager = MakeRoot(false);
     const std::string body = "PlayerManager.ChangeBodyImage: no item or no doll to put it on";
-    const std::string room = "PlayerManager.RoomChangeImage: not available yet";
+    const std::string room = "Not built yet: the room items; placing a room item from its cell skipped";
     auto events = zereziv::EventManager::Instance();
-    events->CreateBodyItemAtTransform(std::make_shared<zereziv::BodyJsonObject>(), manager.PlayerTransform.Get(),
-                                      false);
+    events->CreateBodyItemAtTransform(std::make_shared<zereziv::BodyJsonObject>(),
+                                      manager.PlayerTransform.Get(), false);
     events->RoomOnClick(std::make_shared<zereziv::RoomJsonObject>());
     EXPECT_EQ(Logged(body), 1u);
     EXPECT_EQ(Logged(room), 1u);

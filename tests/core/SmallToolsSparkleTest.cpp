@@ -34,7 +34,7 @@ float Length(const engine::Vector3& v) {
 class SmallToolsSparkleTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        zereziv::RegisterCoreComponents(engine::ComponentRegistry::Global());
+        zereziv::RegisterGameComponents(engine::ComponentRegistry::Global());
         std::filesystem::create_directories(root_.path() / "Scenes");
         ASSERT_TRUE(
             engine::File::WriteAllText((root_.path() / "Scenes" / "Start.json").string(), kStartScene));

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "app/GameComponents.h"
 #include "core/AssetsManager.h"
-#include "core/CoreComponents.h"
 #include "core/DataManager.h"
 #include "core/EventManager.h"
 #include "core/FireBasemgr.h"
@@ -84,7 +84,7 @@ struct WorldSettings {
 class HubFixture : public ::testing::Test {
 public:
     void SetUp() override {
-        zereziv::RegisterCoreComponents(engine::ComponentRegistry::Global());
+        zereziv::RegisterGameComponents(engine::ComponentRegistry::Global());
         DropManagers();
     }
 
@@ -167,9 +167,7 @@ public:
         return hub_.Value();
     }
 
-    bool LoggedIn() {
-        return RunUntil(zereziv::testing::LoggedIn);
-    }
+    bool LoggedIn() { return RunUntil(zereziv::testing::LoggedIn); }
 
     // Runs frames, without moving game time, until done holds; false after a few real seconds.
     bool RunUntil(const std::function<bool()>& done) {
@@ -213,12 +211,8 @@ public:
         pointer_->Tap(*point);
         return true;
     }
-    bool TapObject(const std::string& globalPath) {
-        return pointer_->TapObject(globalPath);
-    }
-    engine::PointerInjector& pointer() {
-        return *pointer_;
-    }
+    bool TapObject(const std::string& globalPath) { return pointer_->TapObject(globalPath); }
+    engine::PointerInjector& pointer() { return *pointer_; }
 
     static std::vector<engine::Ref<zereziv::PanelBase>>& Stack() {
         return zereziv::DataManager::Instance()->PanelStack();
@@ -229,18 +223,10 @@ public:
 
     static void DropManagers() { zereziv::testing::DropManagers(); }
 
-    engine::testing::TestWorld& test() {
-        return *test_;
-    }
-    engine::World& world() {
-        return test_->world();
-    }
-    StartPanel& hub() {
-        return hub_.Value();
-    }
-    engine::GameObject& roomPanel() {
-        return *roomPanel_;
-    }
+    engine::testing::TestWorld& test() { return *test_; }
+    engine::World& world() { return test_->world(); }
+    StartPanel& hub() { return hub_.Value(); }
+    engine::GameObject& roomPanel() { return *roomPanel_; }
 
 private:
     void CloseWorld() {

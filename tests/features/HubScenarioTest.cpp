@@ -31,7 +31,6 @@
 
 namespace {
 
-using logintest::CaseName;
 using logintest::LoginFixture;
 using zereziv::DataManager;
 using zereziv::EventCenter;
@@ -40,22 +39,15 @@ using zereziv::HttpManager;
 using zereziv::PanelType;
 using zereziv::StartPanel;
 
-class HubScenarioTest;
-
-struct Scenario {
-    std::string name;
-    std::function<void(HubScenarioTest&)> play;
-};
-
-void PrintTo(const Scenario& scenario, std::ostream* out) {
-    *out << scenario.name;
-}
-
-class HubScenarioTest : public LoginFixture, public ::testing::WithParamInterface<Scenario> {
+class HubScenarioTest : public LoginFixture {
 public:
-    static StartPanel& Hub() {
-        return HttpManager::instance->startPanel.Value();
+    // Plays one scenario, which ends without an error line.
+    void Play(void (*scenario)(HubScenarioTest&)) {
+        scenario(*this);
+        EXPECT_EQ(test().ErrorCount(), 0u);
     }
+
+    static StartPanel& Hub() { return HttpManager::instance->startPanel.Value(); }
     static bool Shown(const engine::Ref<engine::GameObject>& object) {
         return object && object->activeInHierarchy();
     }
@@ -63,9 +55,7 @@ public:
         return sprite ? sprite->name() : std::string();
     }
     // The top panel of the stack.
-    static PanelType Top() {
-        return DataManager::Instance()->PanelStack().back()->MyType();
-    }
+    static PanelType Top() { return DataManager::Instance()->PanelStack().back()->MyType(); }
 
     // Started and logged in, at the hub with the loading screen gone.
     void AtHub(std::int32_t storedPid = 0) {
@@ -75,15 +65,15 @@ public:
         // Out of the rate window the login opened, and past the hub's first frame.
         test().StepSeconds(0.2);
     }
-    std::int32_t Pid() const {
-        return engine::PlayerPrefs::GetInt("pid");
-    }
+    std::int32_t Pid() const { return engine::PlayerPrefs::GetInt("pid"); }
 
     // Waits for the next heartbeat reply the game has handled.
     bool NextHeartbeat(double after) {
         const std::size_t before = server().RequestCount("/player/heart");
         test().StepSeconds(after);
-        return RunUntil([&] { return server().RequestCount("/player/heart") > before && http().RequestsInFlight() == 0; });
+        return RunUntil([&] {
+            return server().RequestCount("/player/heart") > before && http().RequestsInFlight() == 0;
+        });
     }
 
     bool Tap(const std::string& path) {
@@ -110,7 +100,8 @@ public:
             save.data->param1.push_back(engine::json::ToJsonValue(*item));
         }
         http().Send(EventType::Save, save, true, true);
-        ASSERT_TRUE(RunUntil([&] { return server().RequestCount("/player/save") == 1 && http().RequestsInFlight() == 0; }));
+        ASSERT_TRUE(RunUntil(
+            [&] { return server().RequestCount("/player/save") == 1 && http().RequestsInFlight() == 0; }));
         ASSERT_EQ(server().Requests("/player/save")[0].code, 0);
     }
 
@@ -278,7 +269,8 @@ void HubDollWearsTheSavedOutfit(HubScenarioTest& test) {
         worn.push_back(layer->myJsonObject ? layer->myJsonObject->zerezivID : 0);
         // Each layer draws at its record's order, below the hub's own by the copy's drop.
         if (layer->myJsonObject) {
-            EXPECT_EQ(layer->Image()->sortingOrder(), layer->myJsonObject->layerIndex01 - StartPanel::CloneOrderDrop)
+            EXPECT_EQ(layer->Image()->sortingOrder(),
+                      layer->myJsonObject->layerIndex01 - StartPanel::CloneOrderDrop)
                 << layer->gameObject().name();
         }
     }
@@ -327,18 +319,20 @@ void CatShowsTheStoredMergeLevel(HubScenarioTest& test) {
     EXPECT_EQ(cat->Find("Lv/Text")->GetComponent<engine::Text>()->text, "12");
 }
 
-TEST_P(HubScenarioTest, Plays) {
-    GetParam().play(*this);
-    EXPECT_EQ(test().ErrorCount(), 0u);
+TEST_F(HubScenarioTest, ShowsTheAccountAndTheHeartbeatsDots) {
+    Play(HubShowsTheAccount);
 }
-
-INSTANTIATE_TEST_SUITE_P(
-    Hub, HubScenarioTest,
-    ::testing::Values(Scenario{"ShowsTheAccountAndTheHeartbeatsDots", HubShowsTheAccount},
-                      Scenario{"RewardsShowLastInFirstOut", RewardsShowLastInFirstOut},
-                      Scenario{"DollWearsTheSavedOutfit", HubDollWearsTheSavedOutfit},
-                      Scenario{"HairTintReachesTheMainDollOnly", HairTintReachesTheMainDollOnly},
-                      Scenario{"CatShowsTheStoredMergeLevel", CatShowsTheStoredMergeLevel}),
-    CaseName{});
+TEST_F(HubScenarioTest, RewardsShowLastInFirstOut) {
+    Play(RewardsShowLastInFirstOut);
+}
+TEST_F(HubScenarioTest, DollWearsTheSavedOutfit) {
+    Play(HubDollWearsTheSavedOutfit);
+}
+TEST_F(HubScenarioTest, HairTintReachesTheMainDollOnly) {
+    Play(HairTintReachesTheMainDollOnly);
+}
+TEST_F(HubScenarioTest, CatShowsTheStoredMergeLevel) {
+    Play(CatShowsTheStoredMergeLevel);
+}
 
 } // namespace

@@ -60,9 +60,7 @@ TEST_F(HubSceneTest, TheMergeButtonClosesTheCloudsDropsTheSharedObjectAndLoadsTh
     EXPECT_FALSE(Loaded("Bar"));
     // The data store went with the other managers.
     EXPECT_NE(DataManager::Instance(), store);
-    EXPECT_EQ(test().CountLog(
-                  "StartPanel: the advert manager is not available yet; dropping its callbacks skipped"),
-              1u);
+    EXPECT_EQ(test().CountLog("Not built yet: the advert manager; dropping its callbacks skipped"), 1u);
 
     BackInTheDressUpScene("bg/orderBtn");
 }

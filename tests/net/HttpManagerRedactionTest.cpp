@@ -41,7 +41,7 @@ TEST(RedactTokensTest, ReplacesTheValueOfEveryTokenKey) {
 // log journal, the debug overlay or the server's journal and log.
 TEST_F(NetFixture, NoTokenReachesALogOrAJournal) {
     const std::filesystem::path logFile = test().dataFolder() / "game.log";
-    engine::Debug::SetLogFile(logFile);
+    engine::Debug::SetLogFile(logFile.string());
     http().IsDebug = true;
     const auto account = LogIn();
     ASSERT_FALSE(account.token.empty());

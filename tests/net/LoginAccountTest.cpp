@@ -2,6 +2,7 @@
 
 #include "device/LocalBrowser.h"
 #include "device/LocalSocialNetwork.h"
+#include "engine/render/Sprite.h"
 #include "engine/ui/Button.h"
 
 namespace {

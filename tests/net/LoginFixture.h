@@ -1,9 +1,9 @@
 #pragma once
 
+#include "app/GameComponents.h"
 #include "core/AssetsManager.h"
 #include "core/CallBack.h"
 #include "core/CallBackToken.h"
-#include "core/CoreComponents.h"
 #include "core/DataManager.h"
 #include "core/EventCenter.h"
 #include "core/EventManager.h"
@@ -27,9 +27,7 @@
 #include "features/StartPanel.h"
 #include "net/HttpManager.h"
 #include "net/Login.h"
-#include "net/LoginComponents.h"
 #include "net/LostPanel.h"
-#include "net/NetComponents.h"
 #include "server/FaultRule.h"
 #include "tests/support/GameSession.h"
 #include "tests/support/LocalGameServer.h"
@@ -79,9 +77,7 @@ class LoginFixture : public ::testing::Test {
 public:
     void SetUp() override {
         auto& registry = engine::ComponentRegistry::Global();
-        zereziv::RegisterCoreComponents(registry);
-        zereziv::RegisterNetComponents(registry);
-        zereziv::RegisterLoginComponents(registry);
+        zereziv::RegisterGameComponents(registry);
         DropManagers();
     }
 
@@ -153,25 +149,13 @@ public:
 
     static void DropManagers() { zereziv::testing::DropManagers(); }
 
-    engine::testing::TestWorld& test() {
-        return session_->test();
-    }
-    engine::World& world() {
-        return session_->test().world();
-    }
-    engine::device::DeviceServices& devices() {
-        return session_->devices();
-    }
-    HttpManager& http() {
-        return HttpManager::instance.Value();
-    }
-    engine::Transform& Before() {
-        return engine::GameObject::Find(zereziv::Login::BeforePath)->transform();
-    }
+    engine::testing::TestWorld& test() { return session_->test(); }
+    engine::World& world() { return session_->test().world(); }
+    engine::device::DeviceServices& devices() { return session_->devices(); }
+    HttpManager& http() { return HttpManager::instance.Value(); }
+    engine::Transform& Before() { return engine::GameObject::Find(zereziv::Login::BeforePath)->transform(); }
     // The hub the client built under "DefaultCanvas".
-    zereziv::StartPanel& Hub() {
-        return http().startPanel.Value();
-    }
+    zereziv::StartPanel& Hub() { return http().startPanel.Value(); }
     // The hub's object goes, as with its scene: the client is left without a hub.
     void DropHub() {
         ASSERT_TRUE(http().startPanel);
@@ -186,12 +170,8 @@ public:
         const auto found = panels.find(type);
         return found != panels.end() ? dynamic_cast<T*>(found->second.Get()) : nullptr;
     }
-    static zereziv::Login* AccountPanel() {
-        return Registered<zereziv::Login>(PanelType::Login);
-    }
-    static zereziv::LostPanel* LostDialog() {
-        return Registered<zereziv::LostPanel>(PanelType::Lost);
-    }
+    static zereziv::Login* AccountPanel() { return Registered<zereziv::Login>(PanelType::Login); }
+    static zereziv::LostPanel* LostDialog() { return Registered<zereziv::LostPanel>(PanelType::Lost); }
     static bool LostShown() {
         auto* lost = LostDialog();
         return lost != nullptr && lost->gameObject().activeInHierarchy();
@@ -205,17 +185,11 @@ public:
         return zereziv::testing::RunFramesUntil(test(), done);
     }
     // Until the loading screen has gone after the login.
-    bool LoggedIn() {
-        return RunUntil(zereziv::testing::LoggedIn);
-    }
+    bool LoggedIn() { return RunUntil(zereziv::testing::LoggedIn); }
 
-    std::size_t Logged(const std::string& text) const {
-        return session_->test().CountLog(text);
-    }
+    std::size_t Logged(const std::string& text) const { return session_->test().CountLog(text); }
     // The text of the toast holder.
-    static std::string Toast() {
-        return zereziv::SmallTools::_instance->tip->text;
-    }
+    static std::string Toast() { return zereziv::SmallTools::_instance->tip->text; }
 
     void AddRule(const std::string& rule) {
         server().control().AddRule(zereziv::server::FaultRule::FromJson(nlohmann::ordered_json::parse(rule)));

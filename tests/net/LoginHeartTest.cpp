@@ -1,4 +1,5 @@
 #include "LoginFixture.h"
+#include "net/ReplyCheck.h"
 
 #include "core/AssetsManager.h"
 #include "engine/math/Quaternion.h"
@@ -205,7 +206,7 @@ class LoginBadHeartTest : public LoginFixture, public ::testing::WithParamInterf
 // unreadable one shows the server error.
 TEST_P(LoginBadHeartTest, ChangesNothing) {
     Bare();
-    zereziv::DataManager::Instance()->codeStatusDic[zereziv::Login::ServerErrorCode] = "server error";
+    zereziv::DataManager::Instance()->codeStatusDic[zereziv::ServerErrorCode] = "server error";
     zereziv::DataManager::Instance()->codeStatusDic[24] = "too many";
     StartPanel& hub = Hub();
     hub.emailRed->SetActive(true);

@@ -114,13 +114,13 @@ TEST_F(LoginFixture, QueueSkipsPanelTypesWithoutAPanel) {
 
     EventCenter::Broadcast(EventType::LoginedOpenPanel);
     EXPECT_EQ(journal, (std::vector<std::string>{"open Week"}));
-    EXPECT_EQ(Logged("Login: no panel GreenSign yet; the next daily panel opens"), 1u);
-    EXPECT_EQ(Logged("Login: no panel Signin yet; the next daily panel opens"), 1u);
-    EXPECT_EQ(Logged("Login: no panel BBS yet; the next daily panel opens"), 0u);
+    EXPECT_EQ(Logged("Not built yet: the first-week sign-in; opening GreenSign skipped"), 1u);
+    EXPECT_EQ(Logged("Not built yet: the daily sign-in panel; opening Signin skipped"), 1u);
+    EXPECT_EQ(Logged("Not built yet: the notice board; opening BBS skipped"), 0u);
 
     zereziv::PanelController::Instance()->BackFuntion();
     EventCenter::Broadcast(EventType::LoginedOpenPanel);
-    EXPECT_EQ(Logged("Login: no panel BBS yet; the next daily panel opens"), 1u);
+    EXPECT_EQ(Logged("Not built yet: the notice board; opening BBS skipped"), 1u);
     EXPECT_FALSE(AccountPanel()->loginOpenPanel.has_value());
     test().StepSeconds(kCatSeconds);
     ExpectAt(CatAt(hub), kCatIn);

@@ -159,7 +159,7 @@ TEST_F(LoginFixture, LoginRoutineHidesThePanelAndSendsTheLogin) {
     ASSERT_TRUE(login.lostPanel);
     EXPECT_EQ(&login.lostPanel->transform().parent()->gameObject(), &Before().gameObject());
     EXPECT_NE(login.lostPanel->GetComponent<zereziv::LostPanel>(), nullptr);
-    EXPECT_EQ(Logged("Login: \"Prefabs/bbsPanel\" is not available yet"), 1u);
+    EXPECT_EQ(Logged("Not built yet: the notice board; making \"Prefabs/bbsPanel\" skipped"), 1u);
     EXPECT_FLOAT_EQ(http().requestTimer, zereziv::Login::LoginSeconds);
 
     ASSERT_TRUE(RunUntil([&] { return server().RequestCount("/player/login") == 1; }));

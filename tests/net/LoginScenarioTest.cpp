@@ -1,4 +1,5 @@
 #include "LoginFixture.h"
+#include "net/ReplyCheck.h"
 
 #include "core/CallBack.h"
 #include "core/SmallTools.h"
@@ -197,7 +198,7 @@ void UnusableReply(LoginScenarioTest& test, const std::string& rule) {
     ASSERT_TRUE(test.LoginSent());
     ASSERT_TRUE(test.RunUntil([] { return LoginFixture::LostShown(); }));
     test.ExpectLostWhileLoading();
-    EXPECT_EQ(LoginFixture::Toast(), test.CodeText(zereziv::Login::ServerErrorCode));
+    EXPECT_EQ(LoginFixture::Toast(), test.CodeText(zereziv::ServerErrorCode));
     // The game goes on running.
     test.test().Step(30);
     EXPECT_TRUE(LoginFixture::LostShown());

@@ -1,4 +1,5 @@
 #include "LoginFixture.h"
+#include "net/ReplyCheck.h"
 
 #include "core/LoadInternetState.h"
 #include "device/LocalBrowser.h"
@@ -142,7 +143,7 @@ TEST_F(LostPanelTest, ReloginHidesIt) {
 // A relogin reply that does not read keeps the old token and the dialog.
 TEST_F(LostPanelTest, UnreadableReloginChangesNothing) {
     Bare();
-    zereziv::DataManager::Instance()->codeStatusDic[zereziv::Login::ServerErrorCode] = "server error";
+    zereziv::DataManager::Instance()->codeStatusDic[zereziv::ServerErrorCode] = "server error";
     zereziv::Login& login = *AccountPanel();
     LostPanel& dialog = MakeDialog();
     login.lostPanel = &dialog.gameObject();

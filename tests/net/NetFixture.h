@@ -1,7 +1,7 @@
 #pragma once
 
+#include "app/GameComponents.h"
 #include "core/CallBackToken.h"
-#include "core/CoreComponents.h"
 #include "core/DataManager.h"
 #include "core/EventCenter.h"
 #include "core/EventManager.h"
@@ -17,13 +17,14 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "net/HttpManager.h"
-#include "net/NetComponents.h"
 #include "net/messages/BackMsgLogin.h"
 #include "net/messages/SendMsgAccount.h"
 #include "server/FaultRule.h"
+#include "tests/support/GameSession.h"
 #include "tests/support/LocalGameServer.h"
 #include "tests/support/RunFrames.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
@@ -97,7 +98,15 @@ private:
 
     std::vector<EventType> replies_;
     std::vector<std::string> lines_;
-    zereziv::CallBackToken replyTokens_[66];
+    // One token for every event type, however many the enum comes to hold.
+    static constexpr std::size_t kEventTypes = [] {
+        std::size_t count = 0;
+        for (const auto& entry : ZzEnumNameTable(zereziv::EventType{})) {
+            count = std::max(count, static_cast<std::size_t>(entry.value) + 1);
+        }
+        return count;
+    }();
+    zereziv::CallBackToken replyTokens_[kEventTypes];
     zereziv::CallBackToken adsToken_;
     zereziv::CallBackToken requestToken_;
 };
@@ -112,8 +121,7 @@ inline constexpr const char* kTooFast = "You are tapping too fast.";
 class NetFixture : public ::testing::Test {
 protected:
     void SetUp() override {
-        zereziv::RegisterCoreComponents(engine::ComponentRegistry::Global());
-        zereziv::RegisterNetComponents(engine::ComponentRegistry::Global());
+        zereziv::RegisterGameComponents(engine::ComponentRegistry::Global());
         DropManagers();
         server_ = std::make_unique<zereziv::testing::LocalGameServer>();
         engine::testing::TestWorldOptions options;
@@ -148,9 +156,7 @@ protected:
     }
 
     static void DropManagers() {
-        zereziv::DataManager::SetInstance(nullptr);
-        zereziv::PanelController::SetInstance(nullptr);
-        zereziv::EventManager::SetInstance(nullptr);
+        zereziv::testing::DropManagers();
     }
 
     engine::testing::TestWorld& test() {

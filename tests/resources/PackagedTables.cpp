@@ -1,4 +1,5 @@
 #include "tests/resources/PackagedTables.h"
+#include "tests/support/GameSession.h"
 
 #include "core/AssetsManager.h"
 #include "core/CallBack.h"
@@ -66,8 +67,7 @@ void NoteLogLines(PackagedTables& tables) {
 
 PackagedTables Load() {
     PackagedTables tables;
-    zereziv::DataManager::SetInstance(nullptr);
-    zereziv::AssetsManager::SetInstance(nullptr);
+    zereziv::testing::DropManagers();
     zereziv::CallBackToken token;
     zereziv::EventCenter::AddListener(zereziv::EventType::DataLoaded, zereziv::CallBack<>(token, [&tables] {
                                           ++tables.dataLoadedBroadcasts;
@@ -105,8 +105,7 @@ PackagedTables Load() {
         NoteLogLines(tables);
     }
     zereziv::EventCenter::RemoveListener(zereziv::EventType::DataLoaded, zereziv::CallBack<>(token, [] {}));
-    zereziv::DataManager::SetInstance(nullptr);
-    zereziv::AssetsManager::SetInstance(nullptr);
+    zereziv::testing::DropManagers();
     return tables;
 }
 

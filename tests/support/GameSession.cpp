@@ -1,23 +1,16 @@
 #include "tests/support/GameSession.h"
 
-#include "core/AssetsManager.h"
-#include "core/DataManager.h"
-#include "core/EventManager.h"
-#include "core/FireBasemgr.h"
 #include "core/KorvuSdk.h"
 #include "core/LoadInternetState.h"
-#include "core/ObjectPool.h"
-#include "core/PanelController.h"
+#include "core/SingleTon.h"
 #include "core/SmallTools.h"
 #include "device/DeviceServices.h"
 #include "device/RuntimeDeviceSettings.h"
 #include "engine/io/files/File.h"
 #include "engine/io/resources/Resources.h"
 #include "engine/scene/GameObject.h"
-#include "merge/core/Qam_DataManager.h"
 #include "net/HttpManager.h"
 #include "net/Login.h"
-#include "zereziv/CreateBody.h"
 
 #include <nlohmann/json.hpp>
 
@@ -25,8 +18,8 @@ namespace zereziv::testing {
 
 std::vector<std::string> BuildScenes() {
     std::vector<std::string> scenes;
-    const auto text =
-        engine::File::ReadAllText((std::filesystem::path(ZZ_RESOURCES_DIR) / "Settings" / "build.json").string());
+    const auto text = engine::File::ReadAllText(
+        (std::filesystem::path(ZZ_RESOURCES_DIR) / "Settings" / "build.json").string());
     if (text) {
         const auto document = nlohmann::json::parse(*text);
         for (const auto& name : document["scenes"]) {
@@ -37,14 +30,7 @@ std::vector<std::string> BuildScenes() {
 }
 
 void DropManagers() {
-    DataManager::SetInstance(nullptr);
-    PanelController::SetInstance(nullptr);
-    EventManager::SetInstance(nullptr);
-    FireBasemgr::SetInstance(nullptr);
-    AssetsManager::SetInstance(nullptr);
-    ObjectPool::SetInstance(nullptr);
-    CreateBody::SetInstance(nullptr);
-    Qam_DataManager::SetInstance(nullptr);
+    SingleTons::DropAll();
     LoadInternetState::IsLoadingEnd = false;
 }
 
@@ -65,7 +51,8 @@ engine::testing::TestWorldOptions GameSession::GameOptions() {
 
 GameSession::GameSession(engine::testing::TestWorldOptions options)
     : test_(std::make_unique<engine::testing::TestWorld>(std::move(options))) {
-    devices_ = std::make_unique<engine::device::DeviceServices>(engine::device::RuntimeDeviceSettings(test_->runtime()));
+    devices_ = std::make_unique<engine::device::DeviceServices>(
+        engine::device::RuntimeDeviceSettings(test_->runtime()));
     KorvuSdk::Bind(devices_->android(), devices_->android().PlayerClass());
     SmallTools::BindAndroid(devices_->android());
     Login::BindSocialNetwork(&devices_->social());

@@ -16,7 +16,8 @@ namespace zereziv::testing {
 // The game's scenes by build index, as resources/Settings/build.json lists them.
 std::vector<std::string> BuildScenes();
 
-// Drops every manager the game keeps across scenes, so that the next game starts on fresh ones.
+// Drops every manager the game keeps across scenes and the loading latch, so that the next game starts
+// on fresh ones.
 void DropManagers();
 
 // The player is logged in and the loading screen has gone.

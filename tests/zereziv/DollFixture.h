@@ -1,9 +1,9 @@
 #pragma once
 
+#include "app/GameComponents.h"
 #include "core/AssetsManager.h"
 #include "core/CallBack.h"
 #include "core/CallBackToken.h"
-#include "core/CoreComponents.h"
 #include "core/DataManager.h"
 #include "core/EventCenter.h"
 #include "core/EventManager.h"
@@ -81,7 +81,7 @@ public:
     static constexpr int kLoadFrames = 600;
 
     void SetUp() override {
-        zereziv::RegisterCoreComponents(engine::ComponentRegistry::Global());
+        zereziv::RegisterGameComponents(engine::ComponentRegistry::Global());
         DropManagers();
     }
 
@@ -122,15 +122,9 @@ public:
         ASSERT_TRUE(zereziv::PlayerManager::Instance);
     }
 
-    engine::testing::TestWorld& test() {
-        return *test_;
-    }
-    engine::World& world() {
-        return test_->world();
-    }
-    std::size_t Logged(const std::string& text) const {
-        return test_->CountLog(text);
-    }
+    engine::testing::TestWorld& test() { return *test_; }
+    engine::World& world() { return test_->world(); }
+    std::size_t Logged(const std::string& text) const { return test_->CountLog(text); }
 
     // The main doll's root, or the copy made last.
     engine::Transform& Root(Doll doll) {

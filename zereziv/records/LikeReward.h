@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/io/json/Json.h"
+#include "engine/io/json/JsonRecord.h"
 
 #include <cstdint>
 

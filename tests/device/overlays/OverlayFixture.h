@@ -4,6 +4,7 @@
 #include "device/RuntimeDeviceSettings.h"
 #include "device/overlays/Overlays.h"
 #include "engine/core/Debug.h"
+#include "engine/io/files/DataFolders.h"
 #include "engine/scene/GameObject.h"
 #include "engine/testing/TestWorld.h"
 #include "engine/ui/PointerInjector.h"
@@ -30,7 +31,8 @@ public:
         devices_ = std::make_unique<engine::device::DeviceServices>(std::move(settings));
         world().AddPhaseHook(engine::FramePhase::Input, [this] { devices_->Deliver(); });
         overlays_ = std::make_unique<engine::device::Overlays>(world(), *devices_);
-        pointer_ = std::make_unique<engine::PointerInjector>(test_->runtime().input(), [this] { test_->Step(); });
+        pointer_ =
+            std::make_unique<engine::PointerInjector>(test_->runtime().input(), [this] { test_->Step(); });
     }
     void TearDown() override {
         if (HasFailure()) {

@@ -1,5 +1,6 @@
 #include "AudioFixture.h"
 
+#include "engine/audio/AudioSystem.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/World.h"
 
@@ -210,7 +211,8 @@ TEST_F(AudioFixture, TemplateSourcePlaysOnAwakeAndTheListenerDecidesWhetherItIsH
     EXPECT_EQ(copied[1]->clip(), sources[1]->clip());
     EXPECT_TRUE(copied[0]->loop());
     EXPECT_FLOAT_EQ(copied[0]->volume(), 0.04f);
-    EXPECT_EQ(audio().journal().back(), (AudioJournalEntry{copy->name(), "coin", "Play", 0.04f, false, true}));
+    EXPECT_EQ(audio().journal().back(),
+              (AudioJournalEntry{copy->name(), "coin", "Play", 0.04f, false, true}));
 }
 
 } // namespace

@@ -1,13 +1,14 @@
 #include "engine/io/prefs/PlayerPrefs.h"
-#include "engine/physics/BoxCollider.h"
-#include "engine/ui/Camera.h"
-#include "engine/ui/IMouseHandler.h"
-#include "engine/ui/PointerInjector.h"
+#include "engine/io/prefs/Preferences.h"
 #include "engine/io/resources/Resources.h"
 #include "engine/math/Random.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/runtime/Application.h"
 #include "engine/scene/Tweens.h"
 #include "engine/testing/TestWorld.h"
+#include "engine/ui/Camera.h"
+#include "engine/ui/IMouseHandler.h"
+#include "engine/ui/PointerInjector.h"
 
 #include <gtest/gtest.h>
 
@@ -163,7 +164,9 @@ TEST_F(RuntimeTest, ATouchOnA3DColliderGivesItsMouseEventsThroughTheRayCast) {
 TEST_F(RuntimeTest, TransformTweensRunInTheTweenPhaseAndEndSilentlyWithTheirTarget) {
     auto& obj = GameObject::Create("Card");
     int completions = 0;
-    engine::DOLocalMoveY(obj.transform(), 100.0f, 1.0f).SetEase(engine::Ease::Linear).OnComplete([&] { ++completions; });
+    engine::DOLocalMoveY(obj.transform(), 100.0f, 1.0f).SetEase(engine::Ease::Linear).OnComplete([&] {
+        ++completions;
+    });
     test().Step(30);
     EXPECT_NEAR(obj.transform().localPosition().y, 50.0f, 0.01f);
     test().Step(31);

@@ -1,0 +1,19 @@
+#include "app/GameComponents.h"
+
+#include "core/CoreComponents.h"
+#include "features/HubComponents.h"
+#include "net/LoginComponents.h"
+#include "net/NetComponents.h"
+#include "zereziv/DollComponents.h"
+
+namespace zereziv {
+
+void RegisterGameComponents(engine::ComponentRegistry& registry) {
+    RegisterCoreComponents(registry);
+    RegisterNetComponents(registry);
+    RegisterLoginComponents(registry);
+    RegisterDollComponents(registry);
+    RegisterHubComponents(registry);
+}
+
+} // namespace zereziv
