@@ -1,5 +1,7 @@
 #include "engine/ui/PersistentCall.h"
 
+#include "engine/ui/UiFieldCodecs.h"
+
 #include "engine/core/Debug.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/ui/TweenAnimation.h"

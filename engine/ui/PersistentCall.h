@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/scene/FieldCodec.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Object.h"
 
@@ -30,12 +29,6 @@ struct PersistentCall {
 
     // A missing target does nothing; an unknown method gives an error line.
     void Invoke() const;
-};
-
-template <> struct FieldCodec<PersistentCall> {
-    static std::optional<std::string> Read(const nlohmann::json& j, PersistentCall& out,
-                                           FieldReadContext& ctx);
-    static nlohmann::json Write(const PersistentCall& call, FieldWriteContext& ctx);
 };
 
 } // namespace engine

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/scene/FieldCodec.h"
 #include "engine/scene/Object.h"
 #include "engine/ui/PersistentCall.h"
 
@@ -81,17 +80,6 @@ private:
     }
 
     std::vector<std::shared_ptr<const Entry>> listeners_;
-};
-
-// In files an event is its list of persistent calls.
-template <class... Args> struct FieldCodec<UiEvent<Args...>> {
-    static std::optional<std::string> Read(const nlohmann::json& j, UiEvent<Args...>& out,
-                                           FieldReadContext& ctx) {
-        return FieldCodec<std::vector<PersistentCall>>::Read(j, out.persistentCalls, ctx);
-    }
-    static nlohmann::json Write(const UiEvent<Args...>& event, FieldWriteContext& ctx) {
-        return FieldCodec<std::vector<PersistentCall>>::Write(event.persistentCalls, ctx);
-    }
 };
 
 } // namespace engine

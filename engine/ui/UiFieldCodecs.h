@@ -2,8 +2,10 @@
 
 #include "engine/io/resources/Resources.h"
 #include "engine/scene/FieldCodec.h"
+#include "engine/ui/PersistentCall.h"
 #include "engine/ui/RectOffset.h"
 #include "engine/ui/UiAssets.h"
+#include "engine/ui/UiEvent.h"
 
 #include <memory>
 
@@ -52,6 +54,23 @@ template <> struct FieldCodec<RectOffset> {
     }
     static nlohmann::json Write(const RectOffset& v, FieldWriteContext&) {
         return {v.left, v.right, v.top, v.bottom};
+    }
+};
+
+template <> struct FieldCodec<PersistentCall> {
+    static std::optional<std::string> Read(const nlohmann::json& j, PersistentCall& out,
+                                           FieldReadContext& ctx);
+    static nlohmann::json Write(const PersistentCall& call, FieldWriteContext& ctx);
+};
+
+// In files an event is its list of persistent calls.
+template <class... Args> struct FieldCodec<UiEvent<Args...>> {
+    static std::optional<std::string> Read(const nlohmann::json& j, UiEvent<Args...>& out,
+                                           FieldReadContext& ctx) {
+        return FieldCodec<std::vector<PersistentCall>>::Read(j, out.persistentCalls, ctx);
+    }
+    static nlohmann::json Write(const UiEvent<Args...>& event, FieldWriteContext& ctx) {
+        return FieldCodec<std::vector<PersistentCall>>::Write(event.persistentCalls, ctx);
     }
 };
 
