@@ -351,22 +351,22 @@ bool World::LoadSceneNow(const std::string& name, bool additive) {
     for (auto& listener : sceneLoadListeners_) {
         Guarded("scene load", listener);
     }
-    if (!additive) {
-        for (const auto& scene : scenes_) {
-            auto roots = scene->roots_;
-            for (GameObject* root : roots) {
-                if (objects_.count(root) != 0) {
-                    DestroyNow(*root);
-                }
-            }
-        }
-        scenes_.clear();
-        lifecycle_.Compact();
-    }
     scenes_.push_back(std::make_unique<Scene>(name, BuildIndexOf(name)));
     Scene& scene = *scenes_.back();
-    if (!additive || activeScene_ == nullptr) {
+    if (!additive) {
+        // The new scene is active before the old ones go, so that what their hooks create lands in it.
         activeScene_ = &scene;
+        std::vector<Scene*> replaced;
+        for (const auto& loaded : scenes_) {
+            if (loaded.get() != &scene) {
+                replaced.push_back(loaded.get());
+            }
+        }
+        for (Scene* old : replaced) {
+            DestroyAllRoots(*old);
+        }
+        std::erase_if(scenes_, [&](const auto& s) { return s.get() != &scene; });
+        lifecycle_.Compact();
     }
     TemplateInstantiator instantiator(*this, file->source(), true);
     for (const auto* root : file->roots()) {
@@ -382,19 +382,22 @@ bool World::UnloadSceneNow(Scene& scene) {
         Debug::LogError("Scene '" + scene.name() + "' cannot be unloaded: it is the only loaded scene");
         return false;
     }
-    auto roots = scene.roots_;
-    for (GameObject* root : roots) {
-        if (objects_.count(root) != 0) {
-            DestroyNow(*root);
-        }
+    if (activeScene_ == &scene) {
+        // Promoted before the objects go, so that what their hooks create lands in the scene that stays.
+        auto next = std::find_if(scenes_.begin(), scenes_.end(), [&](const auto& s) { return s.get() != &scene; });
+        activeScene_ = next->get();
     }
+    DestroyAllRoots(scene);
     lifecycle_.Compact();
-    const bool wasActive = activeScene_ == &scene;
     std::erase_if(scenes_, [&](const auto& s) { return s.get() == &scene; });
-    if (wasActive) {
-        activeScene_ = scenes_.front().get();
-    }
     return true;
+}
+
+void World::DestroyAllRoots(Scene& scene) {
+    // Destruction hooks may add roots to the scene (a child moved out to the top): they go the same way.
+    while (!scene.roots_.empty()) {
+        DestroyNow(*scene.roots_.front());
+    }
 }
 
 // Notices and messages -----------------------------------------------------------------------------------

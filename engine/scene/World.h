@@ -130,6 +130,7 @@ private:
     void ApplySceneOperations();
     bool LoadSceneNow(const std::string& name, bool additive);
     bool UnloadSceneNow(Scene& scene);
+    void DestroyAllRoots(Scene& scene);
     std::int64_t ReadyFrameForRequest(bool async) const;
     void DestroyNow(GameObject& root);
     void RunDestroyHooksOfTree(GameObject& obj);
