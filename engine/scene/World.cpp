@@ -260,7 +260,7 @@ int World::BuildIndexOf(const std::string& name) const {
 }
 
 std::int64_t World::ReadyFrameForRequest(bool async) const {
-    if (applyingSceneOps_) {
+    if (finishingSceneOp_) {
         return clock_.frameCount();
     }
     return clock_.frameCount() + (async ? config_.asyncSceneLatencyFrames : 1);
@@ -316,8 +316,8 @@ std::vector<Scene*> World::scenesInFindOrder() const {
 }
 
 void World::ApplySceneOperations() {
-    applyingSceneOps_ = true;
-    // Operations requested by completion callbacks are applied in this same phase.
+    // Operations requested by completion callbacks are applied in this same phase; those requested by
+    // the hooks that a load or unload runs belong to the frame they are made in.
     for (;;) {
         auto ready = std::find_if(sceneOps_.begin(), sceneOps_.end(),
                                   [&](const PendingSceneOp& op) { return op.readyFrame <= clock_.frameCount(); });
@@ -335,10 +335,11 @@ void World::ApplySceneOperations() {
             Debug::LogError("Scene '" + op.name + "' cannot be unloaded: it is not loaded");
         }
         if (op.operation) {
+            finishingSceneOp_ = true;
             op.operation->Finish(succeeded);
+            finishingSceneOp_ = false;
         }
     }
-    applyingSceneOps_ = false;
 }
 
 bool World::LoadSceneNow(const std::string& name, bool additive) {
