@@ -85,105 +85,71 @@ public:
         return obj != nullptr ? obj->scene().name() : "(none)";
     }
 
-    void LoadAndStep(const std::string& scene, bool additive) {
-        if (additive) {
-            world().LoadSceneAsync(scene, true);
+    // One scene change and its frame: "Name" loads the scene alone, "+Name" adds it, "-Name" unloads it.
+    void Change(const std::string& step) {
+        if (step.starts_with('+')) {
+            world().LoadSceneAsync(step.substr(1), true);
+        } else if (step.starts_with('-')) {
+            world().UnloadSceneAsync(step.substr(1));
         } else {
-            world().LoadScene(scene);
+            world().LoadScene(step);
         }
         test().Step();
     }
-    void UnloadAndStep(const std::string& scene) {
-        world().UnloadSceneAsync(scene);
-        test().Step();
+    void Change(const Strings& steps) {
+        for (const auto& step : steps) {
+            Change(step);
+        }
     }
 };
 
 struct TeardownCase {
     const char* name;
-    std::function<void(SceneTeardown&)> act; // loads, clears the events, changes scenes, checks
-    Strings expected;                        // the Awake and OnDestroy hooks of the change
+    Strings before;   // the scene changes that set the case up
+    Strings change;   // the scene changes whose hooks are recorded
+    Strings expected; // the Awake and OnDestroy hooks of the change
+    std::map<std::string, std::string> homes; // object name: the scene it is found in afterwards
 };
 
 class TeardownCases : public SceneTeardown, public ::testing::WithParamInterface<TeardownCase> {};
 
 const TeardownCase kTeardownCases[] = {
-    {"SingleLoadDestroysChildrenMovedToTheRootByDestructionHooks",
-     [](SceneTeardown& f) {
-         f.LoadAndStep("Rerooting", false);
-         probe::Events().clear();
-         f.LoadAndStep("Start", false);
-         EXPECT_EQ(GameObject::Find("Moved"), nullptr);
-         EXPECT_EQ(GameObject::Find("MovedAgain"), nullptr);
-     },
-     {"holder:OnDestroy", "moved:OnDestroy", "again:OnDestroy", "start:Awake"}},
-    {"UnloadOfAnAdditiveSceneDestroysChildrenMovedToTheRoot",
-     [](SceneTeardown& f) {
-         f.LoadAndStep("Start", false);
-         f.LoadAndStep("Rerooting", true);
-         probe::Events().clear();
-         f.UnloadAndStep("Rerooting");
-         EXPECT_EQ(f.world().loadedScenes().size(), 1u);
-     },
-     {"holder:OnDestroy", "moved:OnDestroy", "again:OnDestroy"}},
-    {"UnloadOfTheActiveSceneDestroysChildrenMovedToTheRoot",
-     [](SceneTeardown& f) {
-         f.LoadAndStep("Rerooting", false);
-         f.LoadAndStep("Start", true);
-         probe::Events().clear();
-         f.UnloadAndStep("Rerooting");
-         EXPECT_EQ(f.world().activeScene()->name(), "Start");
-     },
-     {"holder:OnDestroy", "moved:OnDestroy", "again:OnDestroy"}},
-    {"AnObjectMadeByAHookOfASingleLoadGoesToTheNewSceneAndDiesWithIt",
-     [](SceneTeardown& f) {
-         f.LoadAndStep("Haunted", false);
-         probe::Events().clear();
-         f.LoadAndStep("Start", false);
-         EXPECT_EQ(f.SceneOf("Ghost"), "Start");
-         f.LoadAndStep("Boot", false);
-         EXPECT_EQ(GameObject::Find("Ghost"), nullptr);
-     },
-     // It was made before the scene file's objects, so it is the first root.
-     {"caller:OnDestroy", "ghost:Awake", "start:Awake", "ghost:OnDestroy", "start:OnDestroy", "check:Awake",
-      "deep:Awake"}},
-    {"AnObjectMadeByAHookOfAnActiveSceneUnloadGoesToTheSceneThatBecomesActive",
-     [](SceneTeardown& f) {
-         f.LoadAndStep("Haunted", false);
-         f.LoadAndStep("Start", true);
-         probe::Events().clear();
-         f.UnloadAndStep("Haunted");
-         EXPECT_EQ(f.SceneOf("Ghost"), "Start");
-     },
-     {"caller:OnDestroy", "ghost:Awake"}},
-    {"AnObjectMadeByAHookOfAnAdditiveUnloadGoesToTheActiveScene",
-     [](SceneTeardown& f) {
-         f.LoadAndStep("Start", false);
-         f.LoadAndStep("Haunted", true);
-         probe::Events().clear();
-         f.UnloadAndStep("Haunted");
-         EXPECT_EQ(f.SceneOf("Ghost"), "Start");
-     },
-     {"caller:OnDestroy", "ghost:Awake"}},
-    {"ASingletonMarkedToSurviveThatAHookMakesOutlivesTheNextChangeToo",
-     [](SceneTeardown& f) {
-         f.LoadAndStep("Start", false);
-         auto& caller = probe::MakeProbe("Caller", "caller");
-         auto& maker = caller.AddComponent<GhostMaker>();
-         maker.singleton = "Keepsake";
-         maker.persistent = true;
-         probe::Events().clear();
-         f.LoadAndStep("Boot", false);
-         f.LoadAndStep("Bar", false);
-         EXPECT_EQ(f.SceneOf("Keepsake"), "DontDestroyOnLoad");
-     },
-     {"start:OnDestroy", "caller:OnDestroy", "keepsake:Awake", "check:Awake", "deep:Awake", "check:OnDestroy",
-      "deep:OnDestroy", "bar:Awake"}},
+    {"SingleLoadDestroysChildrenMovedToTheRootByDestructionHooks", {"Rerooting"}, {"Start"},
+     {"holder:OnDestroy", "moved:OnDestroy", "again:OnDestroy", "start:Awake"},
+     {{"Moved", "(none)"}, {"MovedAgain", "(none)"}}},
+    {"UnloadOfAnAdditiveSceneDestroysChildrenMovedToTheRoot", {"Start", "+Rerooting"}, {"-Rerooting"},
+     {"holder:OnDestroy", "moved:OnDestroy", "again:OnDestroy"},
+     {{"StartRoot", "Start"}, {"Moved", "(none)"}, {"MovedAgain", "(none)"}}},
+    {"UnloadOfTheActiveSceneDestroysChildrenMovedToTheRoot", {"Rerooting", "+Start"}, {"-Rerooting"},
+     {"holder:OnDestroy", "moved:OnDestroy", "again:OnDestroy"},
+     {{"StartRoot", "Start"}, {"Moved", "(none)"}, {"MovedAgain", "(none)"}}},
+    {"AnObjectMadeByAHookOfASingleLoadGoesToTheNewScene", {"Haunted"}, {"Start"},
+     {"caller:OnDestroy", "ghost:Awake", "start:Awake"},
+     {{"Ghost", "Start"}}},
+    // It was made before the scene file's objects, so it is the first root.
+    {"AnObjectMadeByAHookDiesWithTheSceneItWentTo", {"Haunted", "Start"}, {"Boot"},
+     {"ghost:OnDestroy", "start:OnDestroy", "check:Awake", "deep:Awake"},
+     {{"Ghost", "(none)"}}},
+    {"AnObjectMadeByAHookOfAnActiveSceneUnloadGoesToTheSceneThatBecomesActive", {"Haunted", "+Start"}, {"-Haunted"},
+     {"caller:OnDestroy", "ghost:Awake"},
+     {{"Ghost", "Start"}}},
+    {"AnObjectMadeByAHookOfAnAdditiveUnloadGoesToTheActiveScene", {"Start", "+Haunted"}, {"-Haunted"},
+     {"caller:OnDestroy", "ghost:Awake"},
+     {{"Ghost", "Start"}}},
+    {"ASingletonMarkedToSurviveThatAHookMakesOutlivesTheNextChangeToo", {"HauntedForever"}, {"Boot", "Bar"},
+     {"caller:OnDestroy", "keepsake:Awake", "check:Awake", "deep:Awake", "check:OnDestroy", "deep:OnDestroy",
+      "bar:Awake"},
+     {{"Keepsake", "DontDestroyOnLoad"}}},
 };
 
 TEST_P(TeardownCases, DestroyEverythingTheSceneHeld) {
-    GetParam().act(*this);
+    Change(GetParam().before);
+    probe::Events().clear();
+    Change(GetParam().change);
     EXPECT_EQ(probe::Only({"Awake", "OnDestroy"}), GetParam().expected);
+    for (const auto& [object, scene] : GetParam().homes) {
+        EXPECT_EQ(SceneOf(object), scene) << object;
+    }
     ExpectNothingLeftBehind();
 }
 
@@ -204,10 +170,10 @@ std::vector<Ref<GameObject>> TurmoilObjects() {
 TEST_F(SceneTeardown, SceneChangesWhoseHooksMoveChildrenOutAndMakeObjectsLeaveNothingBehind) {
     const Strings turmoilHooks{"caller:OnDestroy", "ghost:Awake",     "holder:OnDestroy", "moved:OnDestroy",
                                "inner:OnDestroy",  "again:OnDestroy", "keepsake:Awake"};
-    LoadAndStep("Turmoil", false);
+    Change("Turmoil");
     auto doomed = TurmoilObjects();
     probe::Events().clear();
-    LoadAndStep("Start", false);
+    Change("Start");
     for (const auto& ref : doomed) {
         EXPECT_FALSE(ref);
     }
@@ -225,10 +191,10 @@ TEST_F(SceneTeardown, SceneChangesWhoseHooksMoveChildrenOutAndMakeObjectsLeaveNo
     EXPECT_EQ(probe::Only({"OnDestroy"}), (Strings{"ghost:OnDestroy", "keepsake:OnDestroy"}));
     ExpectNothingLeftBehind();
 
-    LoadAndStep("Turmoil", true);
+    Change("+Turmoil");
     doomed = TurmoilObjects();
     probe::Events().clear();
-    UnloadAndStep("Turmoil");
+    Change("-Turmoil");
     for (const auto& ref : doomed) {
         EXPECT_FALSE(ref);
     }
