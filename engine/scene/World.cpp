@@ -260,7 +260,7 @@ int World::BuildIndexOf(const std::string& name) const {
 }
 
 std::int64_t World::ReadyFrameForRequest(bool async) const {
-    if (applyingSceneOps_) {
+    if (finishingSceneOp_) {
         return clock_.frameCount();
     }
     return clock_.frameCount() + (async ? config_.asyncSceneLatencyFrames : 1);
@@ -316,8 +316,8 @@ std::vector<Scene*> World::scenesInFindOrder() const {
 }
 
 void World::ApplySceneOperations() {
-    applyingSceneOps_ = true;
-    // Operations requested by completion callbacks are applied in this same phase.
+    // Operations requested by completion callbacks are applied in this same phase; those requested by
+    // the hooks that a load or unload runs belong to the frame they are made in.
     for (;;) {
         auto ready = std::find_if(sceneOps_.begin(), sceneOps_.end(),
                                   [&](const PendingSceneOp& op) { return op.readyFrame <= clock_.frameCount(); });
@@ -335,10 +335,11 @@ void World::ApplySceneOperations() {
             Debug::LogError("Scene '" + op.name + "' cannot be unloaded: it is not loaded");
         }
         if (op.operation) {
+            finishingSceneOp_ = true;
             op.operation->Finish(succeeded);
+            finishingSceneOp_ = false;
         }
     }
-    applyingSceneOps_ = false;
 }
 
 bool World::LoadSceneNow(const std::string& name, bool additive) {
@@ -351,22 +352,22 @@ bool World::LoadSceneNow(const std::string& name, bool additive) {
     for (auto& listener : sceneLoadListeners_) {
         Guarded("scene load", listener);
     }
-    if (!additive) {
-        for (const auto& scene : scenes_) {
-            auto roots = scene->roots_;
-            for (GameObject* root : roots) {
-                if (objects_.count(root) != 0) {
-                    DestroyNow(*root);
-                }
-            }
-        }
-        scenes_.clear();
-        lifecycle_.Compact();
-    }
     scenes_.push_back(std::make_unique<Scene>(name, BuildIndexOf(name)));
     Scene& scene = *scenes_.back();
-    if (!additive || activeScene_ == nullptr) {
+    if (!additive) {
+        // The new scene is active before the old ones go, so that what their hooks create lands in it.
         activeScene_ = &scene;
+        std::vector<Scene*> replaced;
+        for (const auto& loaded : scenes_) {
+            if (loaded.get() != &scene) {
+                replaced.push_back(loaded.get());
+            }
+        }
+        for (Scene* old : replaced) {
+            DestroyAllRoots(*old);
+        }
+        std::erase_if(scenes_, [&](const auto& s) { return s.get() != &scene; });
+        lifecycle_.Compact();
     }
     TemplateInstantiator instantiator(*this, file->source(), true);
     for (const auto* root : file->roots()) {
@@ -382,19 +383,22 @@ bool World::UnloadSceneNow(Scene& scene) {
         Debug::LogError("Scene '" + scene.name() + "' cannot be unloaded: it is the only loaded scene");
         return false;
     }
-    auto roots = scene.roots_;
-    for (GameObject* root : roots) {
-        if (objects_.count(root) != 0) {
-            DestroyNow(*root);
-        }
+    if (activeScene_ == &scene) {
+        // Promoted before the objects go, so that what their hooks create lands in the scene that stays.
+        auto next = std::find_if(scenes_.begin(), scenes_.end(), [&](const auto& s) { return s.get() != &scene; });
+        activeScene_ = next->get();
     }
+    DestroyAllRoots(scene);
     lifecycle_.Compact();
-    const bool wasActive = activeScene_ == &scene;
     std::erase_if(scenes_, [&](const auto& s) { return s.get() == &scene; });
-    if (wasActive) {
-        activeScene_ = scenes_.front().get();
-    }
     return true;
+}
+
+void World::DestroyAllRoots(Scene& scene) {
+    // Destruction hooks may add roots to the scene (a child moved out to the top): they go the same way.
+    while (!scene.roots_.empty()) {
+        DestroyNow(*scene.roots_.front());
+    }
 }
 
 // Notices and messages -----------------------------------------------------------------------------------

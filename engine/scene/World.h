@@ -72,7 +72,10 @@ public:
     void DontDestroyOnLoad(GameObject& object);
     std::size_t objectCount() const { return objects_.size(); }
 
-    // Scenes. A single load replaces every non-persistent scene in the next frame.
+    // Scenes. A single load replaces every non-persistent scene in the next frame; an asynchronous
+    // operation completes after the latency. Only requests made by the completion callbacks of a scene
+    // operation apply in the same scene phase. A scene that goes takes every root it holds, also the ones
+    // its destruction hooks add; what those hooks create goes to the scene that is active afterwards.
     void LoadScene(const std::string& name);
     std::shared_ptr<SceneOperation> LoadSceneAsync(const std::string& name, bool additive);
     std::shared_ptr<SceneOperation> LoadSceneAsync(int buildIndex, bool additive);
@@ -130,6 +133,7 @@ private:
     void ApplySceneOperations();
     bool LoadSceneNow(const std::string& name, bool additive);
     bool UnloadSceneNow(Scene& scene);
+    void DestroyAllRoots(Scene& scene);
     std::int64_t ReadyFrameForRequest(bool async) const;
     void DestroyNow(GameObject& root);
     void RunDestroyHooksOfTree(GameObject& obj);
@@ -154,7 +158,7 @@ private:
     Scene* activeScene_ = nullptr;
 
     std::vector<PendingSceneOp> sceneOps_;
-    bool applyingSceneOps_ = false;
+    bool finishingSceneOp_ = false; // completion callbacks of a scene operation are running
     std::vector<Ref<Object>> toDestroy_;
     std::vector<std::function<void()>> sceneLoadListeners_;
     std::vector<std::function<void()>> backgroundListeners_;

@@ -60,14 +60,14 @@ RoutineHandle Scheduler::Start(OwnerId owner, Routine routine) {
 
 void Scheduler::Stop(const RoutineHandle& handle) {
     if (auto state = handle.Lock()) {
-        Finish(state, false);
+        Finish(state, End::Stopped);
     }
 }
 
 void Scheduler::StopAll(OwnerId owner) {
     for (auto state : std::vector(routines_)) {
         if (state->owner == owner) {
-            Finish(state, false);
+            Finish(state, End::Stopped);
         }
     }
 }
@@ -77,7 +77,7 @@ void Scheduler::EndOwner(OwnerId owner) {
     StopAll(owner);
 }
 
-void Scheduler::Finish(const std::shared_ptr<RoutineState>& state, bool resumeWaiters) {
+void Scheduler::Finish(const std::shared_ptr<RoutineState>& state, End end) {
     if (state->finished) {
         return;
     }
@@ -93,13 +93,26 @@ void Scheduler::Finish(const std::shared_ptr<RoutineState>& state, bool resumeWa
     }
     auto waiters = std::move(state->waiters);
     state->waiters.clear();
-    if (resumeWaiters) {
-        for (auto& weak : waiters) {
-            if (auto waiter = weak.lock(); waiter && !waiter->finished) {
-                Step(waiter);
-            }
+    for (auto& weak : waiters) {
+        auto waiter = weak.lock();
+        if (!waiter || waiter->finished) {
+            continue;
+        }
+        if (end == End::Completed) {
+            Step(waiter);
+        } else {
+            ResumeInNextRoutinePhase(*waiter);
         }
     }
+}
+
+void Scheduler::ResumeInNextRoutinePhase(RoutineState& waiter) {
+    // A stop comes from anywhere (a hide, a destroy, an update); the waiter goes on in the routine
+    // phase, unless it has ended by then (a waiter in the same hidden or destroyed tree).
+    waiter.coroutine.promise().wait = WaitRequest{};
+    waiter.scheduledFrame = clock_.frameCount() - 1;
+    waiter.due = clock_.time();
+    waiter.sequence = nextSequence_++;
 }
 
 void Scheduler::Step(const std::shared_ptr<RoutineState>& state) {
@@ -114,15 +127,15 @@ void Scheduler::Step(const std::shared_ptr<RoutineState>& state) {
     if (promise.error) {
         LogEscapedException("routine", promise.error);
         promise.error = nullptr;
-        Finish(state, true);
+        Finish(state, End::Completed);
         return;
     }
     if (state->coroutine.done()) {
-        Finish(state, true);
+        Finish(state, End::Completed);
         return;
     }
     if (state->stopRequested) {
-        Finish(state, false);
+        Finish(state, End::Stopped);
         return;
     }
     Park(state);

@@ -31,6 +31,7 @@ public:
 
     // Runs the routine's first step at once; the handle is empty when it ended in that step.
     RoutineHandle Start(OwnerId owner, Routine routine);
+    // The routines waiting on a stopped one go on in the next routine phase, unless they ended too.
     void Stop(const RoutineHandle& handle);
     void StopAll(OwnerId owner);
 
@@ -63,9 +64,14 @@ private:
         std::shared_ptr<RoutineState> routine;
     };
 
+    // How a routine ended: by its own last step (or an exception in it), or by a stop from outside.
+    // Either way its waiters go on: at once after a last step, in the next routine phase after a stop.
+    enum class End { Completed, Stopped };
+
     void Step(const std::shared_ptr<RoutineState>& state);
     void Park(const std::shared_ptr<RoutineState>& state);
-    void Finish(const std::shared_ptr<RoutineState>& state, bool resumeWaiters);
+    void Finish(const std::shared_ptr<RoutineState>& state, End end);
+    void ResumeInNextRoutinePhase(RoutineState& waiter);
     bool IsDueNow(RoutineState& state) const;
     void Compact();
 
