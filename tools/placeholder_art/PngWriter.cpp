@@ -1,7 +1,6 @@
 #include "tools/placeholder_art/PngWriter.h"
 
 #include <png.h>
-#include <zlib.h>
 
 #include <csetjmp>
 
@@ -36,9 +35,8 @@ std::vector<std::uint8_t> PngWriter::Rgba(const std::vector<std::uint8_t>& pixel
     png_set_write_fn(png, &out, Append, Flush);
     png_set_IHDR(png, info, static_cast<png_uint_32>(width), static_cast<png_uint_32>(height), 8,
                  PNG_COLOR_TYPE_RGB_ALPHA, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
-    png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_SUB);
+    png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
     png_set_compression_level(png, 1);
-    png_set_compression_strategy(png, Z_RLE);
     png_write_info(png, info);
     const png_byte* bytes = pixels.data();
     for (int y = 0; y < height; ++y) {
