@@ -6,7 +6,7 @@ namespace zereziv::tools {
 namespace {
 
 // Raised whenever the drawing or the glyph table changes, so that every earlier picture is drawn again.
-constexpr int kPainterVersion = 3;
+constexpr int kPainterVersion = 4;
 
 } // namespace
 

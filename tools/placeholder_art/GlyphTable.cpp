@@ -109,7 +109,7 @@ const std::map<std::string, Look>& PieceLooks() {
         {"listbg", {"", Style::Panel}},
         {"arrow", {"🔽"}},
         // the award pop-up and the touch effect
-        {"shine", {"✨"}},
+        {"shine", {"✨", Style::Sparkle}},
         {"glow", {"", Style::Glow}},
         {"line", {"", Style::BarFill}},
         {"clickring", {"", Style::Ring}},

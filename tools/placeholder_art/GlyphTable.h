@@ -13,6 +13,7 @@ enum class PieceStyle {
     Panel,     // a rounded, shaded panel: no glyph, the game writes on it
     Backdrop,  // a full background: a soft gradient with dots
     Sticker,   // the glyph alone on a clear ground
+    Sparkle,   // the glyph alone, larger in each later frame of its animation
     Coin,      // the glyph on a gold coin
     Dot,       // a round dot in the palette's accent
     RedDot,    // the red dot that marks something new
@@ -20,7 +21,7 @@ enum class PieceStyle {
     Ring,      // a round frame
     Bar,       // a rounded track
     BarFill,   // what fills a track
-    Glow,      // a soft round glow
+    Glow,      // a soft round glow, larger in each later frame
     Cloud,     // a white cloud
 };
 

@@ -59,6 +59,18 @@ std::array<Color, 2> FlagColours(const std::string& name) {
     return {palette[first], palette[second]};
 }
 
+// The number at the end of a frame's name ("glow_03" is frame 3); 1 for a name without one.
+int FrameOf(const std::string& name) {
+    const auto digits = name.find_last_not_of("0123456789");
+    const auto tail = digits == std::string::npos ? name : name.substr(digits + 1);
+    return tail.empty() ? 1 : std::max(1, std::atoi(tail.c_str()));
+}
+
+// How much of its picture an animation frame fills: growing over three frames, then again.
+float FrameScale(const std::string& name) {
+    return 0.6f + 0.2f * static_cast<float>((FrameOf(name) - 1) % 3);
+}
+
 // A cat skin's disc: a colour per ten levels, so that higher cats look grander.
 Color LevelColour(const std::string& level) {
     static constexpr std::array<Color, 5> bands = {Rgb(255, 224, 178), Rgb(200, 230, 201), Rgb(187, 222, 251),
@@ -248,6 +260,9 @@ void PlaceholderPainter::DrawPiece(const ArtRequest& request, const Look& look, 
     case PieceStyle::Sticker:
         Glyph(look.glyph, Inset(frame, shortSide * 0.04f));
         return;
+    case PieceStyle::Sparkle:
+        Glyph(look.glyph, Inset(frame, shortSide * (1.0f - FrameScale(request.label)) / 2.0f));
+        return;
     case PieceStyle::Coin:
         Shape::Ellipse(Inset(frame, 2)).Fill(renderer_, Rgb(230, 145, 20));
         Shape::Ellipse(Inset(frame, shortSide * 0.1f)).Fill(renderer_, Rgb(255, 202, 40));
@@ -278,10 +293,12 @@ void PlaceholderPainter::DrawPiece(const ArtRequest& request, const Look& look, 
         Shape::RoundedRect(PartOf(frame, 0.02f, 0.12f, 0.98f, 0.46f), frame.height / 4)
             .Fill(renderer_, Mix(palette.accent, kWhite, 0.45f));
         return;
-    case PieceStyle::Glow:
-        Shape::Star(Inset(frame, 2), 12, 0.62f).Fill(renderer_, Rgb(255, 236, 150));
-        Shape::Ellipse(Inset(frame, shortSide * 0.22f)).Fill(renderer_, Rgb(255, 248, 210));
+    case PieceStyle::Glow: {
+        const Rect rays = Inset(frame, 2 + shortSide * (1.0f - FrameScale(request.label)) / 2.0f);
+        Shape::Star(rays, 12, 0.62f).Fill(renderer_, Rgb(255, 236, 150));
+        Shape::Ellipse(Inset(rays, std::min(rays.width, rays.height) * 0.22f)).Fill(renderer_, Rgb(255, 248, 210));
         return;
+    }
     case PieceStyle::Cloud: {
         const Color shade = Rgb(225, 236, 248);
         Shape::Ellipse(PartOf(frame, 0.05f, 0.42f, 0.95f, 0.92f)).Fill(renderer_, shade);
