@@ -76,6 +76,9 @@ TEST(PackagedSprites, TheToolCoversEverySpritePathThePackagedTablesName) {
         {"total_suit", true, "packageId", "SoureImage/tao/", "img", always},
         {"total_pay", false, "icon", "SoureImage/payIcon/", "", hasIcon},
         {"language", false, "Nationalflag", "SoureImage/likePanel/flag/", "", hasFlag},
+        {"BarData/facility", false, "picture", "SoureImage/bar/", "", always},
+        {"BarData/food", false, "picture", "SoureImage/bar/", "", always},
+        {"BarData/customer", false, "picture", "SoureImage/bar/", "", always},
     };
     std::set<std::string> named = {"soureimage/likepanel/flag/uk", "soureimage/head/head_01",
                                    "staticimage/gold",             "staticimage/diamondicon",

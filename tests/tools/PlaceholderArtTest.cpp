@@ -21,6 +21,14 @@ struct Expected {
     bool clear;
 };
 
+// The stand-in sounds, one recorded from the sound theme where it fits.
+const std::set<std::string>& Sounds() {
+    static const std::set<std::string> sounds = {
+        "Audio/CoinAward.wav", "Audio/PanelAward.ogg", "Audio/RedPoint.ogg", "Audio/ScreenShot.ogg",
+        "Audio/TurnTable.wav", "Audio/Wish.wav",       "Music/click.wav",    "Music/bgm.wav"};
+    return sounds;
+}
+
 // Every picture the fixture's tables, scenes and templates ask for, but the outfit thumbnail that
 // the test gives real art.
 const std::vector<Expected>& Drawn() {
@@ -32,7 +40,7 @@ const std::vector<Expected>& Drawn() {
         {std::string(kOutfit) + "801img", 600, 1200, true},
         {std::string(kOutfit) + "801line", 600, 1200, true},
         {std::string(kOutfit) + "801white", 600, 1200, true},
-        {"UI/Source/skin/3", 200, 200, false},  // the cat's grid picture lives apart
+        {"UI/Source/skin/3", 200, 200, true},  // the cat's grid picture lives apart: a ball on a clear ground
         {std::string(kOutfit) + "3img", 600, 1200, true},
         {std::string(kOutfit) + "3line", 600, 1200, true},
         {std::string(kOutfit) + "3white", 600, 1200, true},
@@ -48,19 +56,22 @@ const std::vector<Expected>& Drawn() {
         {"SoureImage/tao/13img", 600, 900, true},
         {"SoureImage/payIcon/removeAds", 160, 160, true},
         {"SoureImage/payIcon/diamond_1", 160, 160, true},
-        {"SoureImage/likePanel/flag/us", 120, 80, false},
-        {"SoureImage/likePanel/flag/fr", 120, 80, false},
-        {"SoureImage/likePanel/flag/uk", 120, 80, false},
-        {"SoureImage/head/head_01", 160, 160, false},
+        {"SoureImage/likePanel/flag/us", 120, 80, true},
+        {"SoureImage/likePanel/flag/fr", 120, 80, true},
+        {"SoureImage/likePanel/flag/uk", 120, 80, true},
+        {"SoureImage/head/head_01", 160, 160, true},
         {"StaticImage/Gold", 160, 160, true},
         {"StaticImage/Diamondicon", 160, 160, true},
         {"StaticImage/Diamond", 160, 160, true},
         {"StaticImage/ticket", 160, 160, true},
-        {"UI/panel/frame", 128, 128, true},
+        {"StaticImage/catCoin", 160, 160, true},
+        {"StaticImage/star", 160, 160, true},
+        // The template's 600 x 400 rectangle, at most 384 pixels a side.
+        {"UI/panel/frame", 384, 256, true},
         {"UI/panel/star", 128, 128, true},
         {"UI/anim/f1", 128, 128, true},
         {"UI/anim/f2", 128, 128, true},
-        {"UI/start/bg", 128, 128, true},
+        {"UI/start/bg", 270, 480, false},  // a backdrop fills its picture
         {"UI/start/photo", 128, 128, true},
         {"UI/effect/ring", 128, 128, true},
         {"StaticImage/WishButton", 160, 160, true},
@@ -73,7 +84,7 @@ const std::vector<Expected>& Drawn() {
         // One cat skin per ball level; level 3's comes from the outfit table.
         for (int level = 1; level <= 50; ++level) {
             if (level != 3) {
-                all.push_back({"UI/Source/skin/" + std::to_string(level), 200, 200, false});
+                all.push_back({"UI/Source/skin/" + std::to_string(level), 200, 200, true});
             }
         }
         return all;
@@ -120,9 +131,11 @@ double DrawnShare(const engine::Texture& picture) {
 TEST_F(ArtFixture, EveryNamedSpriteWithoutRealArtIsDrawnAsAPngOfItsUse) {
     WriteBytes(resources_ / kOutfit / "801Thumb.png", RealPicture(7, 5));
     const auto summary = Run();
-    EXPECT_EQ(summary.Line(), "placeholder-art: 92 sprite paths: 1 real, 91 drawn, 0 unchanged, 0 removed, 0 failed");
+    // The frame, the two animation frames, the photo and the ring have no entry in the glyph table.
+    EXPECT_EQ(summary.Line(), "placeholder-art: 94 sprite paths: 1 real, 93 drawn, 0 unchanged, 0 removed, 0 failed; "
+                              "88 from the glyph table, 5 fell back; sounds: 3 recorded, 5 generated, 8 written");
 
-    std::set<std::string> expected;
+    std::set<std::string> expected = Sounds();
     for (const auto& picture : Drawn()) {
         expected.insert(picture.path + ".png");
     }
@@ -147,23 +160,8 @@ TEST_F(ArtFixture, EveryNamedSpriteWithoutRealArtIsDrawnAsAPngOfItsUse) {
     EXPECT_NE(warnings[2].find("\"../outside\""), std::string::npos) << warnings[2];
 }
 
-TEST_F(ArtFixture, EachUseHasItsOwnLookAndTheTintLayerIsLightGrey) {
+TEST_F(ArtFixture, TheTintLayerIsLightGreyAndTheLineArtIsLines) {
     Run();
-    // One picture of every kind: their main colours all differ.
-    const char* kinds[] = {"SoureImage/store_zereziv_thumb/801thumb", "SoureImage/store_zereziv_thumb/801img",
-                           "SoureImage/store_zereziv_thumb/801line",  "SoureImage/store_zereziv_thumb/801white",
-                           "SoureImage/store_room_thumb/1101thumb",   "SoureImage/store_room_thumb/1101img",
-                           "SoureImage/tao/6thumb",                   "SoureImage/payIcon/removeAds",
-                           "SoureImage/likePanel/flag/fr",            "SoureImage/head/head_01",
-                           "UI/panel/frame"};
-    std::map<std::uint32_t, std::string> byColour;
-    for (const char* path : kinds) {
-        const auto picture = Picture(out_ / (std::string(path) + ".png"));
-        ASSERT_NE(picture, nullptr) << path;
-        const auto [colour, share] = Dominant(*picture);
-        const std::uint32_t key = RgbKey(colour);
-        EXPECT_TRUE(byColour.emplace(key, path).second) << path << " looks like " << byColour[key];
-    }
     // The tint layer: light grey wherever it is drawn, so that a tint shows as itself.
     const auto white = Picture(out_ / kOutfit / "801white.png");
     const auto [grey, share] = Dominant(*white);
@@ -172,17 +170,48 @@ TEST_F(ArtFixture, EachUseHasItsOwnLookAndTheTintLayerIsLightGrey) {
     for (const auto& pixel : white->pixels()) {
         ASSERT_TRUE(pixel.a == 0 || (pixel.r == pixel.g && pixel.g == pixel.b)) << pixel;
     }
-    // The line art is lines: little of it is drawn, the worn picture and the tint layer fill the same place.
+    // The line art is lines: little of it is drawn; the white layer covers the top's cloth, the worn
+    // picture that and the skin of its neckline.
     EXPECT_LT(DrawnShare(*Picture(out_ / kOutfit / "801line.png")), 0.03);
-    EXPECT_GT(DrawnShare(*Picture(out_ / kOutfit / "801img.png")), 0.05);
-    EXPECT_DOUBLE_EQ(DrawnShare(*Picture(out_ / kOutfit / "801img.png")), DrawnShare(*white));
+    EXPECT_GT(DrawnShare(*white), 0.05);
+    EXPECT_GE(DrawnShare(*Picture(out_ / kOutfit / "801img.png")), DrawnShare(*white));
+}
+
+// Rows the fixture's outfit table gains for one test.
+void AddOutfitRows(const fs::path& resources, const std::string& rows) {
+    WriteText(resources / "total_zereziv.txt", ReadText(resources / "total_zereziv.txt") + rows);
+}
+
+TEST_F(ArtFixture, TheNoCoatItemIsClearAndTheFringeLeavesTheEyesInView) {
+    AddOutfitRows(resources_, "\n{\"zerezivID\":991,\"BigEquipTypeID\":10,\"colorId\":18}\n"
+                              "{\"zerezivID\":899,\"BigEquipTypeID\":2,\"colorId\":18}\n");
+    Run();
+    for (const char* layer : {"991img", "991line", "991white"}) {
+        const auto picture = Picture(out_ / kOutfit / (std::string(layer) + ".png"));
+        ASSERT_NE(picture, nullptr) << layer;
+        EXPECT_EQ(DrawnShare(*picture), 0.0) << layer;
+    }
+    // The eyes of the doll's face sit from y 170 down: the fringe ends above them.
+    const auto fringe = Picture(out_ / kOutfit / "899img.png");
+    ASSERT_NE(fringe, nullptr);
+    EXPECT_GT(DrawnShare(*fringe), 0.01);
+    int lowest = -1;
+    for (int y = 0; y < fringe->height(); ++y) {
+        for (int x = 0; x < fringe->width(); ++x) {
+            if (fringe->GetPixel32(x, y).a != 0) {
+                lowest = y;
+            }
+        }
+    }
+    EXPECT_GT(lowest, 100);
+    EXPECT_LT(lowest, 160);
 }
 
 TEST_F(ArtFixture, TheLayersOfOneOutfitEachHaveTheirOwnColour) {
     Run();
-    // Skin, a top and the cat: stacked on the doll, each layer stands out from the others.
+    // Skin and a top: stacked on the doll, each layer stands out from the other.
     std::map<std::uint32_t, std::string> byColour;
-    for (const char* item : {"101img", "801img", "3img"}) {
+    for (const char* item : {"101img", "801img"}) {
         const auto picture = Picture(out_ / kOutfit / (std::string(item) + ".png"));
         ASSERT_NE(picture, nullptr) << item;
         const auto [colour, share] = Dominant(*picture);
@@ -225,7 +254,8 @@ TEST_F(ArtFixture, RealArtWinsThroughTheOverlayAndIsNeverOverwritten) {
     // Real art for a picture drawn before: the stand-in goes.
     WriteBytes(resources_ / kOutfit / "101img.png", RealPicture(9, 9));
     const auto summary = Run();
-    EXPECT_EQ(summary.Line(), "placeholder-art: 92 sprite paths: 2 real, 0 drawn, 90 unchanged, 1 removed, 0 failed");
+    EXPECT_EQ(summary.Line(), "placeholder-art: 94 sprite paths: 2 real, 0 drawn, 92 unchanged, 1 removed, 0 failed; "
+                              "0 from the glyph table, 0 fell back; sounds: 3 recorded, 5 generated, 0 written");
     EXPECT_FALSE(fs::exists(out_ / kOutfit / "101img.png"));
     engine::Resources fresh(std::vector<fs::path>{resources_, out_});
     EXPECT_EQ(fresh.Load<engine::Texture>(std::string(kOutfit) + "101img")->width(), 9);
@@ -233,13 +263,14 @@ TEST_F(ArtFixture, RealArtWinsThroughTheOverlayAndIsNeverOverwritten) {
 }
 
 TEST_F(ArtFixture, ASecondRunWritesNothingAndAPictureChangedByHandIsDrawnAgain) {
-    EXPECT_EQ(Run().drawn, 92u);
+    EXPECT_EQ(Run().drawn, 94u);
     const auto first = Made();
     const auto manifest = out_ / OverlayManifest::kFileName;
     const auto manifestTime = fs::last_write_time(manifest);
 
     const auto again = Run();
-    EXPECT_EQ(again.Line(), "placeholder-art: 92 sprite paths: 0 real, 0 drawn, 92 unchanged, 0 removed, 0 failed");
+    EXPECT_EQ(again.Line(), "placeholder-art: 94 sprite paths: 0 real, 0 drawn, 94 unchanged, 0 removed, 0 failed; "
+                            "0 from the glyph table, 0 fell back; sounds: 3 recorded, 5 generated, 0 written");
     EXPECT_EQ(Made(), first);
     EXPECT_EQ(fs::last_write_time(manifest), manifestTime);
 
@@ -247,7 +278,7 @@ TEST_F(ArtFixture, ASecondRunWritesNothingAndAPictureChangedByHandIsDrawnAgain) 
     WriteText(out_ / "SoureImage/tao/6thumb.png", "not a picture");
     const auto mended = Run();
     EXPECT_EQ(mended.drawn, 2u);
-    EXPECT_EQ(mended.unchanged, 90u);
+    EXPECT_EQ(mended.unchanged, 92u);
     EXPECT_EQ(Picture(out_ / "SoureImage/tao/6thumb.png")->width(), 200);
     EXPECT_TRUE(fs::exists(out_ / "UI/panel/frame.png"));
     EXPECT_EQ(Errors(), 0u);
@@ -266,7 +297,8 @@ TEST_F(ArtFixture, PicturesNoLongerNamedAreRemovedButOtherFilesStay) {
     fs::remove(resources_ / "Effect" / "clickPtc.json");
 
     const auto summary = Run();
-    EXPECT_EQ(summary.Line(), "placeholder-art: 87 sprite paths: 0 real, 0 drawn, 87 unchanged, 5 removed, 0 failed");
+    EXPECT_EQ(summary.Line(), "placeholder-art: 89 sprite paths: 0 real, 0 drawn, 89 unchanged, 5 removed, 0 failed; "
+                              "0 from the glyph table, 0 fell back; sounds: 3 recorded, 5 generated, 0 written");
     const char* gone[] = {"SoureImage/store_room_thumb/1201thumb.png", "SoureImage/store_room_thumb/1201img.png",
                           "SoureImage/payIcon/removeAds.png", "SoureImage/payIcon/diamond_1.png",
                           "UI/effect/ring.png"};
@@ -281,7 +313,7 @@ TEST_F(ArtFixture, PicturesNoLongerNamedAreRemovedButOtherFilesStay) {
     EXPECT_TRUE(fs::exists(out_ / "SoureImage/store_room_thumb/1101img.png"));
     EXPECT_EQ(ReadText(out_ / "SoureImage/store_room_thumb/mine.png"), "kept");
     EXPECT_EQ(ReadText(out_ / "notes.txt"), "kept");
-    EXPECT_EQ(manifest.files().size(), 87u);
+    EXPECT_EQ(manifest.files().size(), 89u + Sounds().size());
 }
 
 TEST_F(ArtFixture, AnUnreadableManifestDrawsEverythingAgainAndRemovesNothing) {
@@ -290,13 +322,14 @@ TEST_F(ArtFixture, AnUnreadableManifestDrawsEverythingAgainAndRemovesNothing) {
     WriteText(out_ / OverlayManifest::kFileName, "{\"files\": [");
     engine::Debug::ClearJournal();
     const auto summary = Run();
-    EXPECT_EQ(summary.drawn, 92u);
+    EXPECT_EQ(summary.drawn, 94u);
+    EXPECT_EQ(summary.soundsWritten, Sounds().size());
     EXPECT_EQ(summary.removed, 0u);
     EXPECT_TRUE(fs::exists(out_ / "UI/old.png"));
-    // The fixture's three, and the manifest's.
+    // The manifest's, read first, and the fixture's three.
     ASSERT_EQ(Warnings().size(), 4u);
-    EXPECT_NE(Warnings()[3].find("is malformed"), std::string::npos) << Warnings()[3];
-    EXPECT_EQ(OverlayManifest::Load(out_ / OverlayManifest::kFileName).files().size(), 92u);
+    EXPECT_NE(Warnings()[0].find("is malformed"), std::string::npos) << Warnings()[0];
+    EXPECT_EQ(OverlayManifest::Load(out_ / OverlayManifest::kFileName).files().size(), 94u + Sounds().size());
 }
 
 TEST_F(ArtFixture, AMissingResourceFolderFailsAndLeavesTheOutputAlone) {

@@ -5,8 +5,10 @@
 namespace zereziv::tools {
 
 std::string ArtRunSummary::Line() const {
-    return fmt::format("placeholder-art: {} sprite paths: {} real, {} drawn, {} unchanged, {} removed, {} failed",
-                       paths, real, drawn, unchanged, removed, failed);
+    return fmt::format("placeholder-art: {} sprite paths: {} real, {} drawn, {} unchanged, {} removed, {} failed; "
+                       "{} from the glyph table, {} fell back; sounds: {} recorded, {} generated, {} written",
+                       paths, real, drawn, unchanged, removed, failed, fromTable, fellBack, recorded, generated,
+                       soundsWritten);
 }
 
 } // namespace zereziv::tools

@@ -15,10 +15,19 @@ struct ArtRunSummary {
     std::size_t drawn = 0;
     // Pictures already right.
     std::size_t unchanged = 0;
-    // Pictures made before that nothing asks for now, or that real art replaces.
+    // Pictures and sounds made before that nothing asks for now, or that real ones replace.
     std::size_t removed = 0;
-    // Pictures that could not be drawn or written, and a resource folder that is missing.
+    // Pictures and sounds that could not be made or written, and a resource folder that is missing.
     std::size_t failed = 0;
+    // Of the pictures drawn now, those drawn from the glyph table, and those that fell back to a
+    // labelled shape (a name the table lacks, or a glyph the emoji font lacks or the font missing).
+    std::size_t fromTable = 0;
+    std::size_t fellBack = 0;
+    // Stand-in sounds without a real clip among the resources: recorded, generated, and of those
+    // the ones written now.
+    std::size_t recorded = 0;
+    std::size_t generated = 0;
+    std::size_t soundsWritten = 0;
 
     // One line with every count.
     std::string Line() const;

@@ -1,6 +1,7 @@
 #include "tools/placeholder_art/Shape.h"
 
 #include "engine/render/Renderer.h"
+#include "tools/placeholder_art/RectParts.h"
 
 #include <algorithm>
 #include <cmath>
@@ -22,12 +23,6 @@ void Triangle(engine::Renderer& renderer, const engine::Color& color, Vector2 a,
     engine::ImageDraw solid;
     solid.color = color;
     renderer.DrawImage(solid, engine::Quad{a, b, c, c});
-}
-
-// The part of box between the given fractions of its width and height.
-Rect PartOf(const Rect& box, float x0, float y0, float x1, float y1) {
-    return Rect::MinMaxRect(box.x + box.width * x0, box.y + box.height * y0, box.x + box.width * x1,
-                            box.y + box.height * y1);
 }
 
 } // namespace
@@ -131,6 +126,20 @@ Shape Shape::Underwear(const Rect& box) {
 Shape& Shape::Add(const Shape& other) {
     polygons_.insert(polygons_.end(), other.polygons_.begin(), other.polygons_.end());
     return *this;
+}
+
+engine::Rect Shape::Bounds() const {
+    bool any = false;
+    Vector2 low;
+    Vector2 high;
+    for (const auto& corners : polygons_) {
+        for (const auto& corner : corners) {
+            low = any ? Vector2(std::min(low.x, corner.x), std::min(low.y, corner.y)) : corner;
+            high = any ? Vector2(std::max(high.x, corner.x), std::max(high.y, corner.y)) : corner;
+            any = true;
+        }
+    }
+    return any ? Rect::MinMaxRect(low.x, low.y, high.x, high.y) : Rect();
 }
 
 void Shape::Fill(engine::Renderer& renderer, const engine::Color& color) const {

@@ -31,6 +31,8 @@ public:
     static Shape Polygon(std::vector<engine::Vector2> corners);
 
     Shape& Add(const Shape& other);
+    // The smallest box around every corner; an empty box for an empty shape.
+    engine::Rect Bounds() const;
     const std::vector<std::vector<engine::Vector2>>& polygons() const { return polygons_; }
 
     // Opaque colours leave no seams where the fan's triangles meet.

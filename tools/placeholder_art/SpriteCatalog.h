@@ -11,7 +11,7 @@ namespace zereziv::tools {
 // - the item tables: an outfit item's grid picture, worn picture, line art and white tint layer; a room
 //   item's grid and placed pictures; a suit's grid and large pictures; the store offers' icons;
 // - the country table's flags and the fallback flag; the default avatar; the currency icons; the hub's
-//   button and tip pictures and its cat skins, one per ball level;
+//   button and tip pictures and its cat skins, one per ball level; the cafe's facilities, foods and customers;
 // - every picture field of the scene and template files (see SpriteFieldRules).
 class SpriteCatalog {
 public:
@@ -22,6 +22,7 @@ public:
     static constexpr const char* kPayIconFolder = "SoureImage/payIcon/";
     static constexpr const char* kFlagFolder = "SoureImage/likePanel/flag/";
     static constexpr const char* kAvatarFolder = "SoureImage/head/";
+    static constexpr const char* kCafeFolder = "SoureImage/bar/";
     static constexpr const char* kFallbackFlag = "uk";
     static constexpr const char* kDefaultAvatar = "head_01";
     // The folders of scene and template files.
