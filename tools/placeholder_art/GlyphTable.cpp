@@ -106,6 +106,7 @@ const std::map<std::string, Look>& PieceLooks() {
         {"dialogbg", {"", Style::Panel}},
         {"tipbg", {"", Style::Panel}},
         {"countrybg", {"", Style::Panel}},
+        {"switchbg", {"", Style::Bar}},
         {"listbg", {"", Style::Panel}},
         {"arrow", {"🔽"}},
         // the award pop-up and the touch effect
