@@ -114,7 +114,7 @@ GameApp::GameApp(GameOptions options)
         offscreen_ = std::make_unique<engine::SoftwareRenderer>(app.screenWidth, app.screenHeight);
     } else {
         window_ = std::make_unique<engine::WindowHost>(runtime_->world(), runtime_->input(), app.screenWidth,
-                                                       app.screenHeight, options_.scale);
+                                                       app.screenHeight, options_.scale, app.productName);
     }
 }
 

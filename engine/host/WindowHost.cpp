@@ -10,14 +10,15 @@
 
 namespace engine {
 
-WindowHost::WindowHost(World& world, InputSystem& input, int frameWidth, int frameHeight, float scale)
+WindowHost::WindowHost(World& world, InputSystem& input, int frameWidth, int frameHeight, float scale,
+                       const std::string& title)
     : world_(world), input_(input), frameWidth_(frameWidth), frameHeight_(frameHeight) {
     if (!SdlRuntime::EnsureVideo(false)) {
         throw std::runtime_error(std::string("cannot open a window: ") + SDL_GetError());
     }
     const int width = static_cast<int>(static_cast<float>(frameWidth) * scale);
     const int height = static_cast<int>(static_cast<float>(frameHeight) * scale);
-    window_ = SDL_CreateWindow("Zereziv", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+    window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
                                SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (window_ == nullptr) {
         throw std::runtime_error(std::string("cannot open a window: ") + SDL_GetError());

@@ -7,6 +7,7 @@
 #include <SDL.h>
 
 #include <memory>
+#include <string>
 
 namespace engine {
 
@@ -19,7 +20,8 @@ class World;
 class WindowHost {
 public:
     // frameWidth × frameHeight is the game's frame; the window opens at that size times scale.
-    WindowHost(World& world, InputSystem& input, int frameWidth, int frameHeight, float scale);
+    WindowHost(World& world, InputSystem& input, int frameWidth, int frameHeight, float scale,
+               const std::string& title);
     ~WindowHost();
     WindowHost(const WindowHost&) = delete;
     WindowHost& operator=(const WindowHost&) = delete;

@@ -28,7 +28,8 @@ Runtime* current = nullptr;
 } // namespace
 
 Runtime::Runtime(RuntimeOptions options) : options_(std::move(options)) {
-    folders_ = std::make_unique<DataFolders>(options_.dataDir);
+    ReadApplicationFile(options_.application, options_.resourceRoot);
+    folders_ = std::make_unique<DataFolders>(options_.dataDir, std::string_view(), options_.application.productName);
     DataFolders::Bind(*folders_);
     prefs_ = std::make_unique<Preferences>(*folders_);
     PlayerPrefs::Bind(*prefs_);

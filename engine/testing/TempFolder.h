@@ -11,7 +11,7 @@ namespace engine::testing {
 // A fresh folder under the system's temporary folder, removed with everything in it at the end.
 class TempFolder {
 public:
-    explicit TempFolder(const std::string& prefix = "zereziv-test") {
+    explicit TempFolder(const std::string& prefix = "engine-test") {
         std::string pattern = (std::filesystem::temp_directory_path() / (prefix + "-XXXXXX")).string();
         if (mkdtemp(pattern.data()) == nullptr) {
             throw std::runtime_error("cannot make a temporary folder");

@@ -46,8 +46,8 @@ bool IsInside(std::string_view path, std::string_view folder) {
 
 } // namespace
 
-DataFolders::DataFolders(std::string_view dataDir, std::string_view deviceRoot)
-    : dataPath_(CanonicalFolder(dataDir.empty() ? DefaultDataPath() : dataDir)),
+DataFolders::DataFolders(std::string_view dataDir, std::string_view deviceRoot, std::string_view productName)
+    : dataPath_(CanonicalFolder(dataDir.empty() ? DefaultDataPath(productName) : dataDir)),
       deviceRoot_(deviceRoot.empty() ? dataPath_ + "/device" : CanonicalFolder(deviceRoot)) {
     Directory::CreateDirectory(dataPath_);
     Directory::CreateDirectory(deviceRoot_);
@@ -57,11 +57,15 @@ DataFolders::~DataFolders() {
     Unbind(*this);
 }
 
-std::string DataFolders::DefaultDataPath() {
-    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg != nullptr && xdg[0] == '/') {
-        return std::string(xdg) + "/zereziv";
+std::string DataFolders::DefaultDataPath(std::string_view productName) {
+    std::string folder = productName.empty() ? "game" : std::string(productName);
+    for (char& c : folder) {
+        c = (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
     }
-    return HomeFolder() + "/.local/share/zereziv";
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg != nullptr && xdg[0] == '/') {
+        return std::string(xdg) + "/" + folder;
+    }
+    return HomeFolder() + "/.local/share/" + folder;
 }
 
 std::optional<std::string> DataFolders::MapDevicePath(std::string_view path) const {

@@ -11,15 +11,17 @@ namespace engine {
 // binds it as the current one; tests bind their own temporary folders.
 class DataFolders {
 public:
-    // dataDir is the --data-dir value; empty means DefaultDataPath(). deviceRoot empty means
+    // dataDir is the --data-dir value; empty means DefaultDataPath(productName). deviceRoot empty means
     // <data>/device. Both are made absolute and created when missing.
-    explicit DataFolders(std::string_view dataDir = {}, std::string_view deviceRoot = {});
+    explicit DataFolders(std::string_view dataDir = {}, std::string_view deviceRoot = {},
+                         std::string_view productName = {});
     ~DataFolders();
     DataFolders(const DataFolders&) = delete;
     DataFolders& operator=(const DataFolders&) = delete;
 
-    // $XDG_DATA_HOME/zereziv when that is absolute, else ~/.local/share/zereziv.
-    static std::string DefaultDataPath();
+    // $XDG_DATA_HOME/<name> when that is absolute, else ~/.local/share/<name>, the name being the product's
+    // name in lower case ("game" without one).
+    static std::string DefaultDataPath(std::string_view productName);
 
     // Absolute and without a trailing "/": callers append "/name".
     const std::string& persistentDataPath() const { return dataPath_; }

@@ -78,26 +78,28 @@ TEST_F(DataFoldersTest, DataFolderIsCreatedAndGivenWithoutTrailingSlash) {
     EXPECT_TRUE(engine::Directory::Exists(root_ + "/phone"));
 }
 
-TEST_F(DataFoldersTest, DefaultFolderFollowsXdgDataHomeThenHome) {
+TEST_F(DataFoldersTest, DefaultFolderFollowsXdgDataHomeThenHomeAndIsNamedAfterTheProduct) {
     struct Case {
         const char* xdg;
+        const char* product;
         std::string expected;
     };
     const std::vector<Case> cases = {
-        {nullptr, root_ + "/home/.local/share/zereziv"},
-        {"", root_ + "/home/.local/share/zereziv"},
-        {"relative/share", root_ + "/home/.local/share/zereziv"},
-        {"/xdg/share", "/xdg/share/zereziv"},
+        {nullptr, "Probe", root_ + "/home/.local/share/probe"},
+        {"", "Probe", root_ + "/home/.local/share/probe"},
+        {"relative/share", "Probe", root_ + "/home/.local/share/probe"},
+        {"/xdg/share", "Probe", "/xdg/share/probe"},
+        {"/xdg/share", "", "/xdg/share/game"},
     };
     ScopedEnv home("HOME", (root_ + "/home").c_str());
     for (const Case& c : cases) {
         ScopedEnv xdg("XDG_DATA_HOME", c.xdg);
-        EXPECT_EQ(DataFolders::DefaultDataPath(), c.expected) << (c.xdg ? c.xdg : "(unset)");
+        EXPECT_EQ(DataFolders::DefaultDataPath(c.product), c.expected) << (c.xdg ? c.xdg : "(unset)");
     }
     ScopedEnv xdg("XDG_DATA_HOME", (root_ + "/xdg").c_str());
-    DataFolders folders;
-    EXPECT_EQ(folders.persistentDataPath(), root_ + "/xdg/zereziv");
-    EXPECT_TRUE(engine::Directory::Exists(root_ + "/xdg/zereziv/device"));
+    DataFolders folders({}, {}, "Probe");
+    EXPECT_EQ(folders.persistentDataPath(), root_ + "/xdg/probe");
+    EXPECT_TRUE(engine::Directory::Exists(root_ + "/xdg/probe/device"));
 }
 
 TEST_F(DataFoldersTest, DevicePathsMapUnderTheDeviceRootAndNeverEscapeIt) {

@@ -5,6 +5,8 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/runtime/Application.h"
 #include "engine/scene/Tweens.h"
+#include "engine/runtime/ApplicationSettings.h"
+#include "engine/testing/TempFolder.h"
 #include "engine/testing/TestWorld.h"
 #include "engine/ui/Camera.h"
 #include "engine/ui/IMouseHandler.h"
@@ -13,6 +15,11 @@
 #include <gtest/gtest.h>
 
 #include <sqlite3.h>
+
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <string>
 
 using engine::GameObject;
 using engine::PlayerPrefs;
@@ -80,7 +87,8 @@ TEST_F(RuntimeTest, BootLoadsBuildIndexZeroAndApplicationFactsAreSettings) {
     EXPECT_EQ(test().world().activeScene()->name(), "Boot");
     EXPECT_NE(GameObject::Find("Check"), nullptr);
     EXPECT_EQ(engine::Application::platform(), engine::RuntimePlatform::Android);
-    EXPECT_EQ(engine::Application::version(), "1.0.15");
+    EXPECT_EQ(engine::Application::version(), "2.3.4");
+    EXPECT_EQ(engine::Application::identifier(), "org.example.probe");
     EXPECT_EQ(engine::Screen::width(), 1080);
     EXPECT_EQ(engine::Screen::height(), 1920);
     EXPECT_EQ(engine::Application::persistentDataPath(), test().dataFolder().string());
@@ -187,6 +195,46 @@ TEST_F(RuntimeTest, TransformTweensRunInTheTweenPhaseAndEndSilentlyWithTheirTarg
     EXPECT_EQ(completions, 1);
     EXPECT_EQ(test().runtime().tweens().ActiveCount(), 0u);
     EXPECT_EQ(test().ErrorCount(), 0u);
+}
+
+// The installed game's facts come from the resource root's settings file where the options leave them
+// empty; a missing file leaves them empty, an unreadable one is one error line.
+TEST(ApplicationFileTest, FillsOnlyWhatTheOptionsLeaveEmpty) {
+    engine::testing::TempFolder folder;
+    const auto root = folder.path();
+    std::filesystem::create_directories(root / "Settings");
+    const auto write = [&](const std::string& text) {
+        std::ofstream(root / "Settings" / "application.json") << text;
+    };
+    struct Case {
+        const char* name;
+        std::optional<std::string> file;
+        std::string givenVersion;
+        std::string product, version, identifier;
+        std::size_t errors;
+    };
+    const Case cases[] = {
+        {"no file", std::nullopt, "", "", "", "", 0},
+        {"from the file", R"({"productName": "P", "version": "1.2", "identifier": "a.b"})", "", "P", "1.2", "a.b", 0},
+        {"the options win", R"({"productName": "P", "version": "1.2", "identifier": "a.b"})", "9.9", "P", "9.9",
+         "a.b", 0},
+        {"a field of another kind is left", R"({"productName": 5, "version": "1.2"})", "", "", "1.2", "", 0},
+        {"unreadable", "{\"productName\": ", "", "", "", "", 1},
+    };
+    for (const Case& c : cases) {
+        std::filesystem::remove(root / "Settings" / "application.json");
+        if (c.file) {
+            write(*c.file);
+        }
+        engine::Debug::ClearJournal();
+        engine::ApplicationSettings settings;
+        settings.version = c.givenVersion;
+        engine::ReadApplicationFile(settings, root);
+        EXPECT_EQ(settings.productName, c.product) << c.name;
+        EXPECT_EQ(settings.version, c.version) << c.name;
+        EXPECT_EQ(settings.identifier, c.identifier) << c.name;
+        EXPECT_EQ(engine::Debug::Count(engine::LogLevel::Error), c.errors) << c.name;
+    }
 }
 
 } // namespace
