@@ -91,6 +91,15 @@ void FailedReply(const std::string& what, const std::string& reason) {
     SmallTools::RequestStatus(Login::ServerErrorCode);
 }
 
+// A login or relogin that was refused leaves the player without a session: like a login that never came
+// back, it ends in the lost-connection panel, whose button starts the login again.
+void LoginFailed(std::int32_t code) {
+    const auto& codes = DataManager::Instance()->codeStatusDic;
+    const auto text = codes.find(code);
+    EventCenter::Broadcast(EventType::RequestError,
+                           text != codes.end() ? text->second : "Error Code : " + std::to_string(code));
+}
+
 HttpManager* Client(std::string_view step) {
     HttpManager* http = HttpManager::instance.Get();
     if (http == nullptr) {
@@ -350,15 +359,11 @@ void Login::LoginHandler(const std::string& msg) {
     const bool readable = reply && (reply.Value().code != 0 || reply.Value().data);
     if (!readable) {
         FailedReply("login", "");
-        // The loading screen waits for this reply: the lost-connection panel offers the way back.
-        const auto& codes = DataManager::Instance()->codeStatusDic;
-        const auto text = codes.find(ServerErrorCode);
-        EventCenter::Broadcast(EventType::RequestError,
-                               text != codes.end() ? text->second
-                                                   : "Error Code : " + std::to_string(ServerErrorCode));
+        LoginFailed(ServerErrorCode);
         return;
     }
     if (!SmallTools::RequestStatus(reply.Value().code)) {
+        LoginFailed(reply.Value().code);
         return;
     }
     ApplyLogin(reply.Value());
@@ -626,13 +631,18 @@ void Login::ReloginHandler(const std::string& msg) {
     auto reply = engine::json::FromJson<BackMsg::Relogin>(msg);
     if (!reply) {
         FailedReply("relogin", "");
+        LoginFailed(ServerErrorCode);
         return;
     }
-    if (!SmallTools::RequestStatus(reply.Value().code)) {
+    // A relogin refused as expired would only ask for another relogin, and so on without end.
+    const std::int32_t code = reply.Value().code;
+    if (code == SmallTools::ReloginCode || !SmallTools::RequestStatus(code)) {
+        LoginFailed(code);
         return;
     }
     if (!reply.Value().data) {
         FailedReply("relogin", "no data");
+        LoginFailed(ServerErrorCode);
         return;
     }
     HttpManager* http = Client("the relogin reply");
