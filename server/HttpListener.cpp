@@ -1,5 +1,7 @@
 #include "server/HttpListener.h"
 
+#include <sys/socket.h>
+
 namespace zereziv::server {
 
 namespace {
@@ -33,6 +35,11 @@ HttpListener::HttpListener(ConnectionLimits limits)
 
 HttpListener::~HttpListener() {
     Shutdown();
+}
+
+void HttpListener::WidenBacklog() {
+    // A listening socket takes a new backlog from a second listen().
+    ::listen(svr_sock_, SOMAXCONN);
 }
 
 void HttpListener::Shutdown() {

@@ -18,13 +18,16 @@ namespace zereziv::server {
 //
 //   HttpListener http(limits);
 //   http.Post(...);                    // handlers as for httplib::Server
-//   http.bind_to_any_port(host); http.listen_after_bind();   // until stop()
+//   http.bind_to_any_port(host); http.WidenBacklog(); http.listen_after_bind();   // until stop()
 //   http.Shutdown();                   // then: parked connections closed, workers ended
 class HttpListener : public httplib::Server {
 public:
     explicit HttpListener(ConnectionLimits limits);
     ~HttpListener() override;
 
+    // After binding: lets as many connections wait to be accepted as the system allows, where httplib
+    // asks for five, too few for a crowd connecting at once.
+    void WidenBacklog();
     // Once listen_after_bind has returned: closes the parked connections and waits for the requests in
     // progress.
     void Shutdown();

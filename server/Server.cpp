@@ -156,9 +156,7 @@ int Server::Start(const std::string& host, int port, ConnectionLimits limits) {
     // answered before their body is read, so the connection is closed after the answer.
     http_->set_pre_routing_handler([this](const Request& request, Response& response) {
         if (!RequestFraming::LengthIsConsistent(request)) {
-            response.set_header("Connection", "close");
-            HttpListener::CloseAfterReply();
-            AnswerPlain(request, response, 400, "conflicting Content-Length");
+            AnswerAndClose(request, response, 400, "conflicting Content-Length");
             return httplib::Server::HandlerResponse::Handled;
         }
         static constexpr std::string_view kRouted[] = {"POST",  "GET",    "HEAD",   "PUT",
@@ -168,13 +166,11 @@ int Server::Start(const std::string& host, int port, ConnectionLimits limits) {
                 return httplib::Server::HandlerResponse::Unhandled;
             }
         }
-        response.set_header("Connection", "close");
-        HttpListener::CloseAfterReply();
         bool gamePath = IsGamePath(request);
         if (gamePath) {
             response.set_header("Allow", "POST");
         }
-        AnswerPlain(request, response, gamePath ? 405 : 404, gamePath ? "method not allowed" : "not found");
+        AnswerAndClose(request, response, gamePath ? 405 : 404, gamePath ? "method not allowed" : "not found");
         return httplib::Server::HandlerResponse::Handled;
     });
     // Answers that httplib made itself (400 for a broken request, 414 for a long target) reach no
@@ -200,6 +196,7 @@ int Server::Start(const std::string& host, int port, ConnectionLimits limits) {
         http_.reset();
         throw StartupError(fmt::format("cannot listen on {} port {}", host, port));
     }
+    http_->WidenBacklog();
     listenerDone_ = false;
     listener_ = std::thread([this] {
         http_->listen_after_bind();
@@ -243,17 +240,12 @@ std::optional<std::string> Server::ReadBody(const httplib::Request& request, htt
     case RequestFraming::Body::Read:
         return body;
     case RequestFraming::Body::TooLarge:
-        // The rest of the body stays unread: the connection cannot carry another request.
-        HttpListener::CloseAfterReply();
-        response.set_header("Connection", "close");
-        AnswerPlain(request, response, 413, "request body too large");
+        AnswerAndClose(request, response, 413, "request body too large");
         return std::nullopt;
     case RequestFraming::Body::Broken:
         break;
     }
-    HttpListener::CloseAfterReply();
-    response.set_header("Connection", "close");
-    AnswerPlain(request, response, 400, "broken request body");
+    AnswerAndClose(request, response, 400, "broken request body");
     return std::nullopt;
 }
 
@@ -408,6 +400,14 @@ void Server::HandleControl(const httplib::Request& request, const std::string& b
     line.status = 200;
     line.tokenTag = RequestLog::TokenTag("");
     state_->log.Add(line);
+}
+
+void Server::AnswerAndClose(const httplib::Request& request, httplib::Response& response, int status,
+                            std::string_view text) {
+    // The rest of the request stays unread: the connection cannot carry another one.
+    response.set_header("Connection", "close");
+    HttpListener::CloseAfterReply();
+    AnswerPlain(request, response, status, text);
 }
 
 void Server::AnswerPlain(const httplib::Request& request, httplib::Response& response, int status,

@@ -73,6 +73,9 @@ private:
     void HandleControl(const httplib::Request& request, const std::string& body, httplib::Response& response);
     void AnswerPlain(const httplib::Request& request, httplib::Response& response, int status,
                      std::string_view text);
+    // The same, and the connection ends after the answer.
+    void AnswerAndClose(const httplib::Request& request, httplib::Response& response, int status,
+                        std::string_view text);
 
     std::unique_ptr<ServerState> state_;
     std::unique_ptr<TestControl> control_;

@@ -72,8 +72,8 @@ TEST(ConnectionTest, ASlowSenderLosesItsConnectionAtTheRequestDeadline) {
 
 TEST(ConnectionTest, SlowSendersLeaveOthersTheirTurn) {
     ServerHarness harness;
-    // One more than the pool of the library's default on this many cores, and above the 14 that used to
-    // lock everyone out on a 15-core machine.
+    // More than httplib's own pool has workers on most machines (one fewer than the cores, at least 8),
+    // each holding its connection with a header that never ends.
     std::vector<std::unique_ptr<RawConnection>> slow;
     for (int i = 0; i < 16; ++i) {
         slow.push_back(std::make_unique<RawConnection>(harness.port()));
