@@ -2,6 +2,11 @@
 
 #include "engine/text/NumberParse.h"
 
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+
 namespace zereziv {
 
 const char* Usage() {
@@ -74,6 +79,21 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& args) {
     result.options = options;
     result.ok = true;
     return result;
+}
+
+std::string StartupProblem(const GameOptions& options) {
+    if (options.caFile.empty()) {
+        return {};
+    }
+    std::error_code error;
+    if (std::filesystem::is_directory(options.caFile, error)) {
+        return "--ca-file \"" + options.caFile + "\" is a folder, not a certificate file\n";
+    }
+    std::ifstream file(options.caFile, std::ios::binary);
+    if (!file) {
+        return "--ca-file \"" + options.caFile + "\" cannot be read: " + std::strerror(errno) + "\n";
+    }
+    return {};
 }
 
 } // namespace zereziv

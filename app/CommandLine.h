@@ -31,6 +31,9 @@ struct CommandLineResult {
 };
 
 CommandLineResult ParseCommandLine(const std::vector<std::string>& args);
+// What stops the game before it opens anything, named for the player: a certificate file that cannot be
+// read. Empty when nothing does.
+std::string StartupProblem(const GameOptions& options);
 const char* Usage();
 
 } // namespace zereziv

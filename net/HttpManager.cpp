@@ -200,6 +200,7 @@ std::shared_ptr<HttpManager::Pending> HttpManager::Post(EventType type,
         return nullptr;
     }
     engine::WebRequestOptions options;
+    options.maxReplyBytes = maxReplyBytes;
     if (!watched) {
         options.timeout = std::chrono::milliseconds(static_cast<std::int64_t>(transportTime * 1000.0f));
     }
@@ -262,6 +263,8 @@ void HttpManager::Update() {
     if (rateTimer > 0.0f) {
         rateTimer -= frame;
     }
+    // The server's answer is awaited in wall time, whatever the frame rate of a headless run.
+    const float waited = world().clock().timeoutDeltaTime();
     const auto latest = latestWatched_.lock();
     std::vector<std::shared_ptr<Pending>> expired;
     for (const auto& request : pending_) {
@@ -269,10 +272,10 @@ void HttpManager::Update() {
             continue;
         }
         if (request == latest) {
-            requestTimer -= frame;
+            requestTimer -= waited;
             request->secondsLeft = requestTimer;
         } else {
-            request->secondsLeft -= frame;
+            request->secondsLeft -= waited;
         }
         if (request->secondsLeft <= 0.0f) {
             expired.push_back(request);

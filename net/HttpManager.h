@@ -3,6 +3,7 @@
 #include "core/EventType.h"
 #include "engine/io/json/Json.h"
 #include "engine/io/web/WebHeader.h"
+#include "engine/io/web/WebRequestOptions.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/ComponentTypeFwd.h"
 #include "engine/scene/Object.h"
@@ -58,6 +59,8 @@ public:
     float requestTimer = 0.0f;
     // Transport limit of the requests the watchdog does not watch; they end as a connection error.
     float transportTime = 15.0f;
+    // The longest reply taken; a longer one ends its request as a transport error.
+    std::size_t maxReplyBytes = engine::WebRequestOptions::DefaultMaxReplyBytes;
     // The debug overlay's text, newest message first.
     std::string info;
     // The last remote configuration answer.

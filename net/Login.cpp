@@ -83,6 +83,15 @@ ReplyCheck Check(std::string_view what, bool carriesToken = false) {
     return ReplyCheck{"Login", what, FailedReplyShows::Toast, carriesToken};
 }
 
+// A login or relogin that was refused leaves the player without a session: like a login that never came
+// back, it ends in the lost-connection panel, whose button starts the login again.
+void LoginFailed(std::int32_t code) {
+    const auto& codes = DataManager::Instance()->codeStatusDic;
+    const auto text = codes.find(code);
+    EventCenter::Broadcast(EventType::RequestError,
+                           text != codes.end() ? text->second : "Error Code : " + std::to_string(code));
+}
+
 HttpManager* Client(std::string_view step) {
     HttpManager* http = HttpManager::instance.Get();
     if (http == nullptr) {
@@ -338,15 +347,11 @@ void Login::LoginHandler(const std::string& msg) {
     const bool readable = reply && (reply.Value().code != 0 || reply.Value().data);
     if (!readable) {
         ReplyFailed(Check("login", true), "");
-        // The loading screen waits for this reply: the lost-connection panel offers the way back.
-        const auto& codes = DataManager::Instance()->codeStatusDic;
-        const auto text = codes.find(ServerErrorCode);
-        EventCenter::Broadcast(EventType::RequestError,
-                               text != codes.end() ? text->second
-                                                   : "Error Code : " + std::to_string(ServerErrorCode));
+        LoginFailed(ServerErrorCode);
         return;
     }
     if (!ReplyCodePasses(reply.Value().code)) {
+        LoginFailed(reply.Value().code);
         return;
     }
     ApplyLogin(reply.Value());
@@ -603,8 +608,22 @@ void Login::ApplyHeartEntry(StartPanel& hub, std::int32_t type, bool status) {
 }
 
 void Login::ReloginHandler(const std::string& msg) {
-    const auto data = PassedData<BackMsg::Relogin>(msg, Check("relogin", true));
+    auto reply = engine::json::FromJson<BackMsg::Relogin>(msg);
+    if (!reply) {
+        ReplyFailed(Check("relogin", true), "");
+        LoginFailed(ServerErrorCode);
+        return;
+    }
+    // A relogin refused as expired would only ask for another relogin, and so on without end.
+    const std::int32_t code = reply.Value().code;
+    if (code == SmallTools::ReloginCode || !ReplyCodePasses(code)) {
+        LoginFailed(code);
+        return;
+    }
+    const auto& data = reply.Value().data;
     if (!data) {
+        ReplyFailed(Check("relogin", true), "no data");
+        LoginFailed(ServerErrorCode);
         return;
     }
     HttpManager* http = Client("the relogin reply");

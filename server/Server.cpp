@@ -2,8 +2,10 @@
 
 #include "server/ConfigCheck.h"
 #include "server/Dispatcher.h"
+#include "server/HttpListener.h"
 #include "server/LoopbackHost.h"
 #include "server/ReplyCode.h"
+#include "server/RequestFraming.h"
 #include "server/Router.h"
 #include "server/ServerState.h"
 #include "server/Sessions.h"
@@ -54,8 +56,14 @@ bool StartsWith(std::string_view text, std::string_view prefix) {
     return text.substr(0, prefix.size()) == prefix;
 }
 
-bool IsGamePath(std::string_view path) {
-    return StartsWith(path, "/game/");
+// The path as the client sent it, before any decoding: "/game/player%2Flogin" is no path of the game.
+std::string_view RawPath(const httplib::Request& request) {
+    std::string_view target = request.target;
+    return target.substr(0, target.find('?'));
+}
+
+bool IsGamePath(const httplib::Request& request) {
+    return StartsWith(RawPath(request), "/game/");
 }
 
 } // namespace
@@ -94,7 +102,7 @@ std::string Server::CheckDatabase() {
     return state_->db.Transact([&] { return state_->db.Check(); });
 }
 
-int Server::Start(const std::string& host, int port) {
+int Server::Start(const std::string& host, int port, ConnectionLimits limits) {
     if (!LoopbackHost::Is(host)) {
         throw StartupError(fmt::format("refusing to listen on {}: only a loopback address is allowed", host));
     }
@@ -102,37 +110,55 @@ int Server::Start(const std::string& host, int port) {
         throw StartupError("the server is started already");
     }
     state_->faults.Reopen();
-    http_ = std::make_unique<httplib::Server>();
+    http_ = std::make_unique<HttpListener>(limits);
     http_->set_payload_max_length(kMaxBody);
-    http_->set_read_timeout(10);
-    http_->set_keep_alive_max_count(1000);
     // Replies leave at once instead of waiting for the client's delayed acknowledgement.
     http_->set_tcp_nodelay(true);
 
-    auto game = [this](const httplib::Request& request, httplib::Response& response) {
-        HandleGame(request, response);
+    using httplib::ContentReader;
+    using httplib::Request;
+    using httplib::Response;
+    auto game = [this](const Request& request, Response& response, const ContentReader& reader) {
+        if (auto body = ReadBody(request, response, reader)) {
+            HandleGame(request, *body, response);
+        }
     };
-    auto control = [this](const httplib::Request& request, httplib::Response& response) {
-        HandleControl(request, response);
+    auto control = [this](const Request& request, Response& response, const ContentReader& reader) {
+        if (auto body = ReadBody(request, response, reader)) {
+            HandleControl(request, *body, response);
+        }
     };
-    auto notAllowed = [this](const httplib::Request& request, httplib::Response& response) {
+    auto notAllowed = [this](const Request& request, Response& response) {
         response.set_header("Allow", "POST");
         AnswerPlain(request, response, 405, "method not allowed");
     };
-    auto notFound = [this](const httplib::Request& request, httplib::Response& response) {
+    auto notFound = [this](const Request& request, Response& response) {
         AnswerPlain(request, response, 404, "not found");
+    };
+    // Methods with a body: the body is read under the same limit before the answer, so that the
+    // connection can go on.
+    auto withBody = [this](auto answer) {
+        return [this, answer](const Request& request, Response& response, const ContentReader& reader) {
+            if (ReadBody(request, response, reader)) {
+                answer(request, response);
+            }
+        };
     };
     http_->Post("/game/.*", game);
     http_->Post("/__test/.*", control);
-    http_->Post(".*", notFound);
+    http_->Post(".*", withBody(notFound));
     http_->Get("/game/.*", notAllowed).Get(".*", notFound);
-    http_->Put("/game/.*", notAllowed).Put(".*", notFound);
-    http_->Patch("/game/.*", notAllowed).Patch(".*", notFound);
-    http_->Delete("/game/.*", notAllowed).Delete(".*", notFound);
+    http_->Put("/game/.*", withBody(notAllowed)).Put(".*", withBody(notFound));
+    http_->Patch("/game/.*", withBody(notAllowed)).Patch(".*", withBody(notFound));
+    http_->Delete("/game/.*", withBody(notAllowed)).Delete(".*", withBody(notFound));
     http_->Options("/game/.*", notAllowed).Options(".*", notFound);
-    // Methods without a handler table (CONNECT, TRACE, ...): answered before their body is read, so the
-    // connection is closed after the answer.
-    http_->set_pre_routing_handler([this](const httplib::Request& request, httplib::Response& response) {
+    // Methods without a handler table (CONNECT, TRACE, ...) and requests whose body has no certain end:
+    // answered before their body is read, so the connection is closed after the answer.
+    http_->set_pre_routing_handler([this](const Request& request, Response& response) {
+        if (!RequestFraming::LengthIsConsistent(request)) {
+            AnswerAndClose(request, response, 400, "conflicting Content-Length");
+            return httplib::Server::HandlerResponse::Handled;
+        }
         static constexpr std::string_view kRouted[] = {"POST",  "GET",    "HEAD",   "PUT",
                                                        "PATCH", "DELETE", "OPTIONS"};
         for (auto method : kRouted) {
@@ -140,25 +166,26 @@ int Server::Start(const std::string& host, int port) {
                 return httplib::Server::HandlerResponse::Unhandled;
             }
         }
-        response.set_header("Connection", "close");
-        bool gamePath = IsGamePath(request.path);
+        bool gamePath = IsGamePath(request);
         if (gamePath) {
             response.set_header("Allow", "POST");
         }
-        AnswerPlain(request, response, gamePath ? 405 : 404, gamePath ? "method not allowed" : "not found");
+        AnswerAndClose(request, response, gamePath ? 405 : 404, gamePath ? "method not allowed" : "not found");
         return httplib::Server::HandlerResponse::Handled;
     });
-    // Answers that httplib made itself (413 for a large body, 400 for a broken request) reach no handler:
-    // log them here. Every answer of a handler carries Cache-Control already.
-    http_->set_post_routing_handler([this](const httplib::Request& request, httplib::Response& response) {
+    // Answers that httplib made itself (400 for a broken request, 414 for a long target) reach no
+    // handler: log them here, and end the connection, whose next request cannot be found. Every answer of
+    // a handler carries Cache-Control already.
+    http_->set_post_routing_handler([this](const Request& request, Response& response) {
         if (response.has_header("Cache-Control")) {
             return;
         }
+        HttpListener::CloseAfterReply();
         response.set_header("Cache-Control", "no-store");
         RequestLog::Request line;
         line.time = state_->clock.Now();
         line.method = Printable(request.method);
-        line.path = Printable(request.path);
+        line.path = Printable(RawPath(request));
         line.status = response.status;
         line.tokenTag = RequestLog::TokenTag(Header(request, "token").value_or(""));
         state_->log.Add(line);
@@ -169,6 +196,7 @@ int Server::Start(const std::string& host, int port) {
         http_.reset();
         throw StartupError(fmt::format("cannot listen on {} port {}", host, port));
     }
+    http_->WidenBacklog();
     listenerDone_ = false;
     listener_ = std::thread([this] {
         http_->listen_after_bind();
@@ -201,12 +229,33 @@ void Server::Stop() {
     if (listener_.joinable()) {
         listener_.join();
     }
+    http_->Shutdown();
     http_.reset();
 }
 
-void Server::HandleGame(const httplib::Request& request, httplib::Response& response) {
+std::optional<std::string> Server::ReadBody(const httplib::Request& request, httplib::Response& response,
+                                            const httplib::ContentReader& reader) {
+    std::string body;
+    switch (RequestFraming::Read(request, reader, kMaxBody, body)) {
+    case RequestFraming::Body::Read:
+        return body;
+    case RequestFraming::Body::TooLarge:
+        AnswerAndClose(request, response, 413, "request body too large");
+        return std::nullopt;
+    case RequestFraming::Body::Broken:
+        break;
+    }
+    AnswerAndClose(request, response, 400, "broken request body");
+    return std::nullopt;
+}
+
+void Server::HandleGame(const httplib::Request& request, const std::string& body, httplib::Response& response) {
     auto started = std::chrono::steady_clock::now();
-    std::string path = Router::Normalise(std::string_view(request.path).substr(kGamePrefix.size()));
+    if (!IsGamePath(request)) {
+        AnswerPlain(request, response, 404, "not found");
+        return;
+    }
+    std::string path = Router::Normalise(RawPath(request).substr(kGamePrefix.size()));
     const Route* route = Router::Find(path);
     if (route == nullptr) {
         AnswerPlain(request, response, 404, "not found");
@@ -219,7 +268,7 @@ void Server::HandleGame(const httplib::Request& request, httplib::Response& resp
     Dispatcher::Outcome outcome{Envelope::Done(), 0, RequestLog::TokenTag(token.value_or(""))};
     std::optional<std::string> reply;
     auto run = [&] {
-        outcome = Dispatcher::Dispatch(*state_, *route, token, pidHeader, request.body);
+        outcome = Dispatcher::Dispatch(*state_, *route, token, pidHeader, body);
         reply = outcome.envelope.Text();
     };
     int status = 200;
@@ -300,7 +349,7 @@ void Server::HandleGame(const httplib::Request& request, httplib::Response& resp
         entry.pid = outcome.pid;
         entry.path = path;
         entry.headers = fmt::format("pid={} {}", Printable(pidHeader.value_or("-")), outcome.tokenTag);
-        entry.body = request.body;
+        entry.body = body;
         entry.rule = ruleText;
         if (reply && status == 200 && !drop) {
             nlohmann::ordered_json tree;
@@ -330,12 +379,13 @@ void Server::HandleGame(const httplib::Request& request, httplib::Response& resp
     state_->log.Add(line);
 }
 
-void Server::HandleControl(const httplib::Request& request, httplib::Response& response) {
+void Server::HandleControl(const httplib::Request& request, const std::string& body,
+                           httplib::Response& response) {
     if (!control_) {
         AnswerPlain(request, response, 404, "not found");
         return;
     }
-    auto answer = control_->Handle(request.path, Header(request, "X-Test-Key"), request.body);
+    auto answer = control_->Handle(RawPath(request), Header(request, "X-Test-Key"), body);
     if (answer.status != 200) {
         AnswerPlain(request, response, answer.status, answer.status == 404 ? "not found" : answer.body);
         return;
@@ -346,10 +396,18 @@ void Server::HandleControl(const httplib::Request& request, httplib::Response& r
     RequestLog::Request line;
     line.time = state_->clock.Now();
     line.method = "POST";
-    line.path = Printable(request.path);
+    line.path = Printable(RawPath(request));
     line.status = 200;
     line.tokenTag = RequestLog::TokenTag("");
     state_->log.Add(line);
+}
+
+void Server::AnswerAndClose(const httplib::Request& request, httplib::Response& response, int status,
+                            std::string_view text) {
+    // The rest of the request stays unread: the connection cannot carry another one.
+    response.set_header("Connection", "close");
+    HttpListener::CloseAfterReply();
+    AnswerPlain(request, response, status, text);
 }
 
 void Server::AnswerPlain(const httplib::Request& request, httplib::Response& response, int status,
@@ -360,7 +418,7 @@ void Server::AnswerPlain(const httplib::Request& request, httplib::Response& res
     RequestLog::Request line;
     line.time = state_->clock.Now();
     line.method = Printable(request.method);
-    line.path = Printable(request.path);
+    line.path = Printable(RawPath(request));
     line.status = status;
     line.tokenTag = RequestLog::TokenTag(Header(request, "token").value_or(""));
     state_->log.Add(line);

@@ -2,6 +2,7 @@
 
 #include "server/Clock.h"
 #include "server/Config.h"
+#include "server/ConnectionLimits.h"
 #include "server/Content.h"
 #include "server/Db.h"
 #include "server/Journal.h"
@@ -11,18 +12,20 @@
 
 #include <atomic>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <thread>
 
 namespace httplib {
-class Server;
+class ContentReader;
 struct Request;
 struct Response;
 } // namespace httplib
 
 namespace zereziv::server {
 
+class HttpListener;
 struct ServerState;
 class TestControl;
 
@@ -35,7 +38,7 @@ class TestControl;
 //   server.Stop();
 class Server {
 public:
-    // Requests larger than this are answered 413 unread.
+    // A request body larger than this is answered 413 as soon as that shows, chunked or not.
     static constexpr std::size_t kMaxBody = 1024 * 1024;
 
     // Throws StartupError when the tuning names ids the tables lack or a new cafe could not follow its
@@ -53,7 +56,7 @@ public:
 
     // Listens on host (loopback only, else StartupError) and port (0: any free port); returns the port
     // once connections are accepted.
-    int Start(const std::string& host, int port);
+    int Start(const std::string& host, int port, ConnectionLimits limits = {});
     // Stops listening and waits for the requests in progress. Also done by the destructor.
     void Stop();
 
@@ -63,14 +66,20 @@ public:
     std::string CheckDatabase();
 
 private:
-    void HandleGame(const httplib::Request& request, httplib::Response& response);
-    void HandleControl(const httplib::Request& request, httplib::Response& response);
+    // The body within kMaxBody, or nothing when the request has been answered 413 or 400.
+    std::optional<std::string> ReadBody(const httplib::Request& request, httplib::Response& response,
+                                        const httplib::ContentReader& reader);
+    void HandleGame(const httplib::Request& request, const std::string& body, httplib::Response& response);
+    void HandleControl(const httplib::Request& request, const std::string& body, httplib::Response& response);
     void AnswerPlain(const httplib::Request& request, httplib::Response& response, int status,
                      std::string_view text);
+    // The same, and the connection ends after the answer.
+    void AnswerAndClose(const httplib::Request& request, httplib::Response& response, int status,
+                        std::string_view text);
 
     std::unique_ptr<ServerState> state_;
     std::unique_ptr<TestControl> control_;
-    std::unique_ptr<httplib::Server> http_;
+    std::unique_ptr<HttpListener> http_;
     std::thread listener_;
     std::atomic<bool> listenerDone_{false};
 };

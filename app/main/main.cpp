@@ -12,6 +12,11 @@ int main(int argc, char** argv) {
         std::fputs(parsed.message.c_str(), parsed.message.rfind("usage", 0) == 0 ? stdout : stderr);
         return parsed.message.rfind("usage", 0) == 0 ? 0 : 2;
     }
+    // Checked before anything opens, so that a wrong file is not first met as a failed login.
+    if (const std::string problem = zereziv::StartupProblem(*parsed.options); !problem.empty()) {
+        std::fputs(("zereziv: " + problem).c_str(), stderr);
+        return 2;
+    }
     try {
         zereziv::GameApp game(*parsed.options);
         return game.Run();

@@ -58,6 +58,7 @@ Runtime::Runtime(RuntimeOptions options) : options_(std::move(options)) {
 
     WorldConfig config;
     config.realTime = options_.realTime;
+    config.timeoutTime = options_.timeoutTime;
     config.resourceRoot = options_.resourceRoot;
     config.extraResourceRoots = options_.extraResourceRoots;
     config.buildScenes = options_.buildScenes;

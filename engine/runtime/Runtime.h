@@ -40,6 +40,8 @@ struct RuntimeOptions {
     std::string dataDir;
     std::uint32_t seed = 0;
     std::shared_ptr<RealTimeSource> realTime = std::make_shared<SystemRealTime>();
+    // Limits on outside work keep the wall's pace also when realTime is paced by frames; null: realTime.
+    std::shared_ptr<RealTimeSource> timeoutTime = std::make_shared<SystemRealTime>();
     std::shared_ptr<WallClock> wallClock = std::make_shared<SystemWallClock>();
     ApplicationSettings application;
     // The font map (names to font files); empty takes Settings/fonts.json under the resource root.

@@ -17,7 +17,7 @@ World* current = nullptr;
 } // namespace
 
 World::World(WorldConfig config)
-    : config_(std::move(config)), clock_(config_.realTime), scheduler_(clock_), lifecycle_(scheduler_),
+    : config_(std::move(config)), clock_(config_.realTime, config_.timeoutTime), scheduler_(clock_), lifecycle_(scheduler_),
       resources_(std::make_unique<Resources>(config_.resourceRoot)),
       persistent_(std::make_unique<Scene>("DontDestroyOnLoad", -1)) {
     for (const auto& root : config_.extraResourceRoots) {

@@ -26,6 +26,8 @@ enum class FramePhase { Input, Completions, Physics, PointerEvents, Tweens, EndO
 
 struct WorldConfig {
     std::shared_ptr<RealTimeSource> realTime = std::make_shared<SystemRealTime>();
+    // The clock of limits on outside work (Clock::timeoutDeltaTime); null: realTime.
+    std::shared_ptr<RealTimeSource> timeoutTime = std::make_shared<SystemRealTime>();
     std::filesystem::path resourceRoot;
     // Searched after resourceRoot for what it lacks (generated placeholder art).
     std::vector<std::filesystem::path> extraResourceRoots;

@@ -42,6 +42,7 @@ TestWorld::TestWorld(TestWorldOptions options)
     runtime.dataDir = dataFolder_.path().string();
     runtime.seed = options_.seed;
     runtime.realTime = realTime_;
+    runtime.timeoutTime = options_.wallPacedTimeouts ? std::make_shared<SystemRealTime>() : nullptr;
     runtime.wallClock = wallClock_;
     runtime.application = options_.application;
     if (runtime.application.systemLanguage.empty()) {

@@ -23,6 +23,9 @@ struct TestWorldOptions {
     float frameSeconds = 1.0f / 60.0f;
     std::uint32_t seed = 12345;
     bool echoLog = false;
+    // Limits on outside work (a server's answer) count wall time, as in a headless run of the game; by
+    // default they count the manual real time that the frames move.
+    bool wallPacedTimeouts = false;
     ApplicationSettings application;
 };
 

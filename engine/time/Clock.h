@@ -33,10 +33,16 @@ public:
     // The longest frame delta; a longer stall is cut to it so countdowns stand still while away.
     static constexpr float MaxDeltaTime = 1.0f / 3.0f;
 
-    explicit Clock(std::shared_ptr<RealTimeSource> source);
+    // timeoutSource: the clock of limits on work outside the game (a server's answer); null: source.
+    explicit Clock(std::shared_ptr<RealTimeSource> source, std::shared_ptr<RealTimeSource> timeoutSource = nullptr);
 
     // Starts a new frame: delta = min(real time since the previous frame, MaxDeltaTime) x timeScale.
     void Tick();
+
+    // The frame's delta on the timeout clock, cut to MaxDeltaTime and never scaled. It keeps the wall's
+    // pace when frames are paced by their count (headless runs), so that a wait on the outside world
+    // lasts as long as it says whatever the frame rate.
+    float timeoutDeltaTime() const { return timeoutDeltaTime_; }
 
     float deltaTime() const { return deltaTime_; }
     float unscaledDeltaTime() const { return unscaledDeltaTime_; }
@@ -51,8 +57,11 @@ public:
 
 private:
     std::shared_ptr<RealTimeSource> source_;
+    std::shared_ptr<RealTimeSource> timeoutSource_;
     double startReal_ = 0.0;
     double lastReal_ = 0.0;
+    double lastTimeout_ = 0.0;
+    float timeoutDeltaTime_ = 0.0f;
     float deltaTime_ = 0.0f;
     float unscaledDeltaTime_ = 0.0f;
     double time_ = 0.0;

@@ -2,6 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include <unistd.h>
+
 namespace {
 
 using zereziv::ParseCommandLine;
@@ -45,6 +51,34 @@ TEST(CommandLineTest, ReadsEveryOptionAndRefusesBadOnes) {
     auto help = ParseCommandLine({"--help"});
     EXPECT_FALSE(help.ok);
     EXPECT_EQ(help.message.rfind("usage: zereziv", 0), 0u);
+}
+
+TEST(CommandLineTest, ACertificateFileThatCannotBeReadStopsTheStartNamingIt) {
+    const auto folder = std::filesystem::temp_directory_path() / ("zz_ca_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder);
+    const auto readable = (folder / "ca.pem").string();
+    std::ofstream(readable) << "-----BEGIN CERTIFICATE-----\n";
+    struct Case {
+        std::string caFile;
+        const char* says;
+    } cases[] = {
+        {"", ""},
+        {readable, ""},
+        {(folder / "missing.pem").string(), "missing.pem\" cannot be read: No such file or directory"},
+        {folder.string(), "is a folder, not a certificate file"},
+    };
+    for (const auto& c : cases) {
+        zereziv::GameOptions options;
+        options.caFile = c.caFile;
+        const std::string problem = zereziv::StartupProblem(options);
+        if (std::string(c.says).empty()) {
+            EXPECT_EQ(problem, "") << c.caFile;
+        } else {
+            EXPECT_NE(problem.find(c.says), std::string::npos) << problem;
+            EXPECT_NE(problem.find(c.caFile), std::string::npos) << problem;
+        }
+    }
+    std::filesystem::remove_all(folder);
 }
 
 } // namespace

@@ -37,4 +37,10 @@ if "$game" --headless --data-dir "$work/fail" --seed 1 --script "$work/fail.scri
   exit 1
 fi
 grep -q 'script line 2: expect Canvas/Title Something else: the text is "Mini games", expected "Something else"' "$work/fail.log"
+# A certificate file that is not there stops the start with status 2, naming the file, before any window.
+status=0
+"$game" --headless --data-dir "$work/ca" --ca-file "$work/missing.pem" 2> "$work/ca.log" || status=$?
+test "$status" = 2
+grep -q "missing.pem\" cannot be read" "$work/ca.log"
+test ! -e "$work/ca"
 echo "binary checks passed"

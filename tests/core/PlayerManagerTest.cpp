@@ -124,6 +124,9 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(TabletCase{"ipad_1536x2048_at_264dpi", 1536, 2048, 264.0f, false, false},
                       TabletCase{"phone_1080x1920_at_420dpi", 1080, 1920, 420.0f, false, false},
                       TabletCase{"big_2048x2732_at_100dpi", 2048, 2732, 100.0f, false, true},
+                      // A diagonal of 2100 pixels at 100 dpi measures 7 exactly.
+                      TabletCase{"exactly_7_1260x1680_at_100dpi", 1260, 1680, 100.0f, false, true},
+                      TabletCase{"just_under_7_1260x1680_at_101dpi", 1260, 1680, 101.0f, false, false},
                       TabletCase{"dpi_0", 1080, 1920, 0.0f, false, false},
                       TabletCase{"dpi_negative", 1080, 1920, -1.0f, false, false},
                       TabletCase{"preset_on_a_phone", 1080, 1920, 420.0f, true, true}),

@@ -1,5 +1,7 @@
 #include "NetFixture.h"
 
+#include "core/SmallTools.h"
+
 #include "net/messages/BackMsgRewards.h"
 #include "net/messages/SendMsgRewards.h"
 #include "net/messages/SendMsgSocial.h"
@@ -173,6 +175,9 @@ TEST_F(NetFixture, TheBodyIsTheRecordsJsonAndSendIdAddsThePlayersHeaders) {
          withId},
         {"without sendID", [&] { http().Send(EventType::WishInfo, SendMsg::WishInfo{}, false, false); },
          "/player/wishInfo", "{}", "pid=- tok:-"},
+        // The relogin names the player in its body only: it goes without the player's headers.
+        {"relogin on an expired token", [] { zereziv::SmallTools::Relogin(); }, "/player/reLogin",
+         R"({"pid":)" + std::to_string(account.pid) + "}", "pid=- tok:-"},
     };
     for (const auto& row : rows) {
         row.send();

@@ -104,12 +104,15 @@ public:
     void ServerConfig(zereziv::server::Config config) { serverConfig_ = std::move(config); }
 
     // A fresh headless game; the stored preferences start empty unless given.
-    engine::testing::TestWorld& MakeWorld(float frameSeconds = 1.0f / 60.0f, std::int32_t storedPid = 0) {
+    // With wallPacedTimeouts the server link waits in wall time, as in a headless run of the game.
+    engine::testing::TestWorld& MakeWorld(float frameSeconds = 1.0f / 60.0f, std::int32_t storedPid = 0,
+                                          bool wallPacedTimeouts = false) {
         CloseWorld();
         DropManagers();
         auto options = zereziv::testing::GameSession::GameOptions();
         options.extraResourceRoots.insert(options.extraResourceRoots.begin(), ZZ_TEST_DATA_DIR);
         options.frameSeconds = frameSeconds;
+        options.wallPacedTimeouts = wallPacedTimeouts;
         options.application.serverUrl = server().BaseUrl();
         session_ = std::make_unique<zereziv::testing::GameSession>(options);
         if (storedPid != 0) {
@@ -119,8 +122,8 @@ public:
     }
 
     // The dress-up scene as the player starts it.
-    void Boot(float frameSeconds = 1.0f / 60.0f, std::int32_t storedPid = 0) {
-        MakeWorld(frameSeconds, storedPid);
+    void Boot(float frameSeconds = 1.0f / 60.0f, std::int32_t storedPid = 0, bool wallPacedTimeouts = false) {
+        MakeWorld(frameSeconds, storedPid, wallPacedTimeouts);
         world().LoadScene("Start");
         test().Step();
     }

@@ -3,9 +3,11 @@
 
 #include "core/CallBack.h"
 #include "core/SmallTools.h"
+#include "engine/ui/Button.h"
 #include "net/messages/BackMsgShop.h"
 #include "net/messages/SendMsgShop.h"
 
+#include <chrono>
 #include <functional>
 
 namespace {
@@ -204,6 +206,63 @@ void UnusableReply(LoginScenarioTest& test, const std::string& rule) {
     EXPECT_TRUE(LoginFixture::LostShown());
 }
 
+// A login refused with a code: the code's toast, the way back over the loading screen, and the way back
+// logs in once the server answers again.
+void RefusedLogin(LoginScenarioTest& test, int code) {
+    test.AddRule(R"({"path": "/player/login", "action": "code", "value": )" + std::to_string(code) + "}");
+    test.Boot();
+    ASSERT_TRUE(test.LoginSent());
+    ASSERT_TRUE(test.RunUntil([] { return LoginFixture::LostShown(); }));
+    test.ExpectLostWhileLoading();
+    if (code != zereziv::SmallTools::ReloginCode) {
+        EXPECT_EQ(LoginFixture::Toast(), test.CodeText(code));
+    } else {
+        // The login had no session to renew: the relogin it asked for is refused as well.
+        ASSERT_TRUE(test.RunUntil([&] { return test.server().Requests("/player/reLogin").size() == 1; }));
+        EXPECT_NE(test.server().Requests("/player/reLogin")[0].code, 0);
+        EXPECT_EQ(test.server().RequestCount("/player/reLogin"), 1u);
+    }
+    EXPECT_EQ(LoginFixture::LostDialog()->btn_text->text,
+              zereziv::DataManager::Instance()->languageDic.at(zereziv::LostPanel::RetryText));
+
+    engine::Transform* button = LoginFixture::LostDialog()->transform().Find("btn");
+    ASSERT_NE(button, nullptr);
+    button->GetComponent<engine::Button>()->Press();
+    ASSERT_TRUE(test.RunUntil([&] { return test.server().RequestCount("/player/login") == 2; }));
+    ASSERT_TRUE(test.LoggedIn());
+    test.ExpectLoggedInAs(test.LastLoginReply());
+    EXPECT_FALSE(test.LostShown());
+}
+
+// Headless frames run far ahead of the wall; a login answered after a second of wall time still logs in.
+void SlowLoginAtAHighFrameRate(LoginScenarioTest& test) {
+    test.AddRule(R"({"path": "/player/login", "action": "delay_ms", "value": 1000})");
+    // A quarter of a second a frame: forty frames count out the ten seconds of the login's limit.
+    test.Boot(0.25f, 0, true);
+    ASSERT_TRUE(test.LoginSent());
+    const auto started = std::chrono::steady_clock::now();
+    while (!test.http().token.has_value()) {
+        test.test().Step();
+        ASSERT_FALSE(test.LostShown()) << "the login's limit ran out in frame time";
+        ASSERT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(20));
+    }
+    ASSERT_TRUE(test.LoggedIn());
+    test.ExpectLoggedInAs(test.LastLoginReply());
+    EXPECT_FALSE(test.LostShown());
+}
+
+// A reply over the client's cap (16 MiB; here lowered below the size of a login reply) is cut off and
+// ends as a transport error.
+void OversizedReply(LoginScenarioTest& test) {
+    test.Boot();
+    ASSERT_EQ(test.server().RequestCount("/player/login"), 0u);
+    test.http().maxReplyBytes = 64;
+    ASSERT_TRUE(test.LoginSent());
+    ASSERT_TRUE(test.RunUntil([] { return LoginFixture::LostShown(); }));
+    test.ExpectLostWhileLoading();
+    EXPECT_EQ(test.Logged("HttpManager: Login failed: the reply is larger than 64 bytes"), 1u);
+}
+
 const Scenario kScenarios[] = {
     {"NewGuestLogsIn", NewGuest},
     {"SecondStartLogsInToTheSameAccount", SecondStart},
@@ -211,6 +270,12 @@ const Scenario kScenarios[] = {
     {"LoginThatNeverAnswersEndsInTheLostPanelAfterTenSeconds", LoginNeverAnswers},
     {"HttpErrorGivesTheLostPanel", ServerError},
     {"DroppedConnectionGivesTheLostPanel", DroppedConnection},
+    {"LoginRefusedWithCode1GivesTheLostPanelAndItsRetryLogsIn", [](LoginScenarioTest& f) { RefusedLogin(f, 1); }},
+    {"LoginRefusedWithCode2GivesTheLostPanelAndItsRetryLogsIn", [](LoginScenarioTest& f) { RefusedLogin(f, 2); }},
+    {"LoginRefusedWithCode100GivesTheLostPanelAndItsRetryLogsIn",
+     [](LoginScenarioTest& f) { RefusedLogin(f, 100); }},
+    {"LoginAnsweredAfterASecondOfWallTimeLogsInHeadless", SlowLoginAtAHighFrameRate},
+    {"OversizedReplyIsATransportError", OversizedReply},
     {"TruncatedReplyIsAFailedReply",
      [](LoginScenarioTest& f) {
          UnusableReply(

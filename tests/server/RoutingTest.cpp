@@ -49,6 +49,12 @@ INSTANTIATE_TEST_SUITE_P(
                       RoutingCase{"case_matters", "POST", "/game//player/Login", kLogin, 404},
                       RoutingCase{"unknown_path", "POST", "/game//player/unknown", kLogin, 404},
                       RoutingCase{"trailing_slash", "POST", "/game//player/login/", kLogin, 404},
+                      // Routing reads the path as sent: an encoded character is not the character.
+                      RoutingCase{"encoded_slash", "POST", "/game//player%2Flogin", kLogin, 404},
+                      RoutingCase{"encoded_slash_lower_case", "POST", "/game/player%2flogin", kLogin, 404},
+                      RoutingCase{"encoded_letter", "POST", "/game//player/%6Cogin", kLogin, 404},
+                      RoutingCase{"encoded_hash", "POST", "/game//%23", "{}", 404},
+                      RoutingCase{"encoded_game", "POST", "/%67ame//player/login", kLogin, 404},
                       RoutingCase{"game_root", "POST", "/game/", kLogin, 404},
                       RoutingCase{"outside_game", "POST", "/player/login", kLogin, 404},
                       RoutingCase{"test_paths_without_control", "POST", "/__test/clock", "{}", 404},

@@ -8,11 +8,11 @@
 
 namespace zereziv::server::test {
 
-ServerHarness::ServerHarness(Config config, const std::string& db)
+ServerHarness::ServerHarness(Config config, const std::string& db, ConnectionLimits limits)
     : server_(std::make_unique<Server>(std::move(config), Content::Load(ContentFolder()), Db::Open(db),
                                        clock_, rng_)) {
     control_ = &server_->EnableTestControl(clock_);
-    port_ = server_->Start("127.0.0.1", 0);
+    port_ = server_->Start("127.0.0.1", 0, limits);
 }
 
 ServerHarness::~ServerHarness() {

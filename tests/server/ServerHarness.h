@@ -3,6 +3,7 @@
 #include "HttpClient.h"
 
 #include "server/Config.h"
+#include "server/ConnectionLimits.h"
 #include "server/ManualClock.h"
 #include "server/Rng.h"
 #include "server/Server.h"
@@ -32,13 +33,14 @@ struct Session {
 // A server on an ephemeral loopback port with the fixture content, a manual clock and its own database.
 class ServerHarness {
 public:
-    explicit ServerHarness(Config config = {}, const std::string& db = ":memory:");
+    explicit ServerHarness(Config config = {}, const std::string& db = ":memory:", ConnectionLimits limits = {});
     ~ServerHarness();
 
     ManualClock& clock() { return clock_; }
     Server& server() { return *server_; }
     TestControl& control() { return *control_; }
     std::string Url(const std::string& target) const;
+    int port() const { return port_; }
 
     HttpReply Post(const std::string& target, const std::string& body, const HeaderList& headers = {});
     // A game request with the client's headers; the target is the path after "/game/".

@@ -67,6 +67,8 @@ CurlTransfer::CurlTransfer(std::shared_ptr<WebRequestOperation> operation, CurlR
     if (request_.loopback) {
         Set(CURLOPT_PROXY, "");
     }
+    // A reply that announces its length is refused before its body; any other is cut in OnBody.
+    Set(CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(request_.maxReplyBytes));
     Set(CURLOPT_WRITEFUNCTION, &CurlTransfer::OnBody);
     Set(CURLOPT_WRITEDATA, this);
     Set(CURLOPT_HEADERFUNCTION, &CurlTransfer::OnHeader);
@@ -122,8 +124,15 @@ void CurlTransfer::SetHeaders(const std::vector<WebHeader>& headers, bool post) 
 }
 
 std::size_t CurlTransfer::OnBody(char* data, std::size_t size, std::size_t count, void* self) {
-    static_cast<CurlTransfer*>(self)->received_.append(data, size * count);
-    return size * count;
+    auto& transfer = *static_cast<CurlTransfer*>(self);
+    const std::size_t length = size * count;
+    if (length > transfer.request_.maxReplyBytes - transfer.received_.size()) {
+        transfer.tooLarge_ = true;
+        // Fewer bytes taken than given: libcurl ends the transfer with a write error.
+        return 0;
+    }
+    transfer.received_.append(data, length);
+    return length;
 }
 
 std::size_t CurlTransfer::OnHeader(char* data, std::size_t size, std::size_t count, void* self) {
@@ -140,8 +149,12 @@ WebResponse CurlTransfer::Outcome(CURLcode code) {
     curl_easy_getinfo(easy_.get(), CURLINFO_RESPONSE_CODE, &response.responseCode);
     if (code != CURLE_OK) {
         response.result = WebRequestResult::ConnectionError;
-        response.error =
-            errorBuffer_[0] != '\0' ? std::string(errorBuffer_.data()) : curl_easy_strerror(code);
+        if (tooLarge_ || code == CURLE_FILESIZE_EXCEEDED) {
+            response.error = fmt::format("the reply is larger than {} bytes", request_.maxReplyBytes);
+        } else {
+            response.error =
+                errorBuffer_[0] != '\0' ? std::string(errorBuffer_.data()) : curl_easy_strerror(code);
+        }
         return response;
     }
     response.body = std::move(received_);

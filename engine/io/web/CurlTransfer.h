@@ -8,6 +8,7 @@
 
 #include <array>
 #include <chrono>
+#include <cstddef>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -24,6 +25,8 @@ struct CurlRequest {
     std::optional<std::string> body;
     // Zero: no limit.
     std::chrono::milliseconds timeout{0};
+    // The longest reply body; a longer one fails the transfer.
+    std::size_t maxReplyBytes = 0;
     // Empty: the system's trusted certificates.
     std::filesystem::path caFile;
     // Loopback hosts are reached directly, never through a proxy from the environment.
@@ -64,6 +67,8 @@ private:
     std::unique_ptr<CURL, EasyDeleter> easy_;
     std::unique_ptr<curl_slist, ListDeleter> headerList_;
     std::string received_;
+    // The reply passed maxReplyBytes: the transfer was cut.
+    bool tooLarge_ = false;
     std::string reason_;
     std::array<char, CURL_ERROR_SIZE> errorBuffer_{};
 };

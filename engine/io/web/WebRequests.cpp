@@ -123,7 +123,8 @@ std::shared_ptr<WebRequestOperation> WebRequests::Start(const char* method, cons
     try {
         transfer = std::make_unique<CurlTransfer>(
             operation,
-            CurlRequest{url, headers, std::move(body), options.timeout, caFile_, address.IsLoopback()});
+            CurlRequest{url, headers, std::move(body), options.timeout, options.maxReplyBytes, caFile_,
+                        address.IsLoopback()});
     } catch (const std::runtime_error& e) {
         return Refuse(method, address.Path(), e.what());
     }

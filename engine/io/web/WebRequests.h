@@ -2,6 +2,7 @@
 
 #include "engine/io/web/WebHeader.h"
 #include "engine/io/web/WebRequestOperation.h"
+#include "engine/io/web/WebRequestOptions.h"
 #include "engine/io/web/WebResponse.h"
 
 #include <curl/curl.h>
@@ -18,11 +19,6 @@
 namespace engine {
 
 class CurlTransfer;
-
-struct WebRequestOptions {
-    // Ends the request as a connection error when it runs longer; zero means no limit.
-    std::chrono::milliseconds timeout{0};
-};
 
 // The engine's web requests over libcurl's multi interface, driven from the main thread.
 //

@@ -275,6 +275,39 @@ TEST_F(WebRequestsTest, ReplyStatusLineDecidesTheResult) {
     }
 }
 
+TEST_F(WebRequestsTest, AReplyLongerThanTheCapIsANetworkError) {
+    EXPECT_EQ(WebRequestOptions{}.maxReplyBytes, std::size_t{16} * 1024 * 1024);
+    struct Case {
+        const char* name;
+        std::string reply;
+        WebRequestResult result;
+    };
+    const Case cases[] = {
+        {"at the cap", "HTTP/1.1 200 OK\r\nContent-Length: 10\r\n\r\n0123456789", WebRequestResult::Success},
+        {"over the cap, announced", "HTTP/1.1 200 OK\r\nContent-Length: 11\r\n\r\n01234567890",
+         WebRequestResult::ConnectionError},
+        {"over the cap, until the end of the stream", "HTTP/1.1 200 OK\r\nConnection: close\r\n\r\n01234567890",
+         WebRequestResult::ConnectionError},
+        {"over the cap, chunked", "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n6\r\n012345\r\n5\r\n67890\r\n0\r\n\r\n",
+         WebRequestResult::ConnectionError},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RawServer raw(c.reply);
+        WebRequestOptions options;
+        options.maxReplyBytes = 10;
+        const auto operation = Track(web_->Post(raw.Url("/api/heart"), {}, "{}", options));
+        ASSERT_TRUE(PollUntilDone(operation));
+        EXPECT_EQ(operation->Result(), c.result);
+        if (c.result == WebRequestResult::Success) {
+            EXPECT_EQ(operation->Text(), "0123456789");
+        } else {
+            EXPECT_EQ(operation->Error(), "the reply is larger than 10 bytes");
+            EXPECT_EQ(operation->Text(), "");
+        }
+    }
+}
+
 TEST_F(WebRequestsTest, TransportFailuresAreNetworkErrors) {
     RefusingPort refusing;
     struct Case {
