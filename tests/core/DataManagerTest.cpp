@@ -78,7 +78,14 @@ protected:
             .AddComponent<CountingPanel>(type, close);
     }
 
-    engine::testing::TestWorld test_;
+    // The game's resources, whose settings name the installed game.
+    static engine::testing::TestWorldOptions GameResources() {
+        engine::testing::TestWorldOptions options;
+        options.resourceRoot = ZZ_RESOURCES_DIR;
+        return options;
+    }
+
+    engine::testing::TestWorld test_{GameResources()};
 };
 
 TEST_F(DataManagerTest, AFreshStoreHasTheDefaultsAndADroppedOneIsRemade) {

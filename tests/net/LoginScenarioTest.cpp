@@ -12,26 +12,13 @@
 
 namespace {
 
-using logintest::CaseName;
 using logintest::EventCount;
 using logintest::LoginFixture;
 using zereziv::EventCenter;
 using zereziv::EventType;
 using zereziv::HttpManager;
 
-class LoginScenarioTest;
-
-// One way a start of the dress-up scene goes against the real server.
-struct Scenario {
-    std::string name;
-    std::function<void(LoginScenarioTest&)> play;
-};
-
-void PrintTo(const Scenario& scenario, std::ostream* out) {
-    *out << scenario.name;
-}
-
-class LoginScenarioTest : public LoginFixture, public ::testing::WithParamInterface<Scenario> {
+class LoginScenarioTest : public LoginFixture {
 public:
     // The player is logged in with the reply's account: its id stored and sent, its totals in the store.
     void ExpectLoggedInAs(const nlohmann::json& reply) {
@@ -263,41 +250,51 @@ void OversizedReply(LoginScenarioTest& test) {
     EXPECT_EQ(test.Logged("HttpManager: Login failed: the reply is larger than 64 bytes"), 1u);
 }
 
-const Scenario kScenarios[] = {
-    {"NewGuestLogsIn", NewGuest},
-    {"SecondStartLogsInToTheSameAccount", SecondStart},
-    {"ExpiredLoginRenewsAndRepeatsTheValueRequestOnce", ExpiredLogin},
-    {"LoginThatNeverAnswersEndsInTheLostPanelAfterTenSeconds", LoginNeverAnswers},
-    {"HttpErrorGivesTheLostPanel", ServerError},
-    {"DroppedConnectionGivesTheLostPanel", DroppedConnection},
-    {"LoginRefusedWithCode1GivesTheLostPanelAndItsRetryLogsIn", [](LoginScenarioTest& f) { RefusedLogin(f, 1); }},
-    {"LoginRefusedWithCode2GivesTheLostPanelAndItsRetryLogsIn", [](LoginScenarioTest& f) { RefusedLogin(f, 2); }},
-    {"LoginRefusedWithCode100GivesTheLostPanelAndItsRetryLogsIn",
-     [](LoginScenarioTest& f) { RefusedLogin(f, 100); }},
-    {"LoginAnsweredAfterASecondOfWallTimeLogsInHeadless", SlowLoginAtAHighFrameRate},
-    {"OversizedReplyIsATransportError", OversizedReply},
-    {"TruncatedReplyIsAFailedReply",
-     [](LoginScenarioTest& f) {
-         UnusableReply(
-             f,
-             R"({"path": "/player/login", "action": "body", "value": "{\"code\":0,\"data\":{\"name\":\"A"})");
-     }},
-    {"WrongTypedReplyIsAFailedReply",
-     [](LoginScenarioTest& f) {
-         UnusableReply(f, R"({"path": "/player/login", "action": "mutate", "phase": "after",
-                              "value": [{"op": "flip", "path": "/data"}]})");
-     }},
-    {"WrongTypedFieldIsAFailedReply",
-     [](LoginScenarioTest& f) {
-         UnusableReply(f, R"({"path": "/player/login", "action": "mutate", "phase": "after",
-                              "value": [{"op": "set", "path": "/data/gold", "value": "lots"}]})");
-     }},
-};
-
-TEST_P(LoginScenarioTest, Plays) {
-    GetParam().play(*this);
+TEST_F(LoginScenarioTest, NewGuestLogsIn) {
+    NewGuest(*this);
 }
-
-INSTANTIATE_TEST_SUITE_P(Scenarios, LoginScenarioTest, ::testing::ValuesIn(kScenarios), CaseName());
+TEST_F(LoginScenarioTest, SecondStartLogsInToTheSameAccount) {
+    SecondStart(*this);
+}
+TEST_F(LoginScenarioTest, ExpiredLoginRenewsAndRepeatsTheValueRequestOnce) {
+    ExpiredLogin(*this);
+}
+TEST_F(LoginScenarioTest, LoginThatNeverAnswersEndsInTheLostPanelAfterTenSeconds) {
+    LoginNeverAnswers(*this);
+}
+TEST_F(LoginScenarioTest, HttpErrorGivesTheLostPanel) {
+    ServerError(*this);
+}
+TEST_F(LoginScenarioTest, DroppedConnectionGivesTheLostPanel) {
+    DroppedConnection(*this);
+}
+TEST_F(LoginScenarioTest, LoginRefusedWithCode1GivesTheLostPanelAndItsRetryLogsIn) {
+    RefusedLogin(*this, 1);
+}
+TEST_F(LoginScenarioTest, LoginRefusedWithCode2GivesTheLostPanelAndItsRetryLogsIn) {
+    RefusedLogin(*this, 2);
+}
+TEST_F(LoginScenarioTest, LoginRefusedWithCode100GivesTheLostPanelAndItsRetryLogsIn) {
+    RefusedLogin(*this, 100);
+}
+TEST_F(LoginScenarioTest, LoginAnsweredAfterASecondOfWallTimeLogsInHeadless) {
+    SlowLoginAtAHighFrameRate(*this);
+}
+TEST_F(LoginScenarioTest, OversizedReplyIsATransportError) {
+    OversizedReply(*this);
+}
+TEST_F(LoginScenarioTest, TruncatedReplyIsAFailedReply) {
+    UnusableReply(
+        *this,
+        R"({"path": "/player/login", "action": "body", "value": "{\"code\":0,\"data\":{\"name\":\"A"})");
+}
+TEST_F(LoginScenarioTest, WrongTypedReplyIsAFailedReply) {
+    UnusableReply(*this, R"({"path": "/player/login", "action": "mutate", "phase": "after",
+                             "value": [{"op": "flip", "path": "/data"}]})");
+}
+TEST_F(LoginScenarioTest, WrongTypedFieldIsAFailedReply) {
+    UnusableReply(*this, R"({"path": "/player/login", "action": "mutate", "phase": "after",
+                             "value": [{"op": "set", "path": "/data/gold", "value": "lots"}]})");
+}
 
 } // namespace
