@@ -109,19 +109,31 @@ protected:
     std::unique_ptr<SdlTextureCache> cache_;
 };
 
-TEST_F(ScaledCopyCache, KeepsOneCopyPerSizeAndStaysWithinItsBudget) {
+TEST_F(ScaledCopyCache, KeepsACopyPerSizeAndDropsTheOldSizeOfARegionWhoseSizeMovesOn) {
     const auto texture = Gradient();
     SDL_Texture* first = cache_->Scaled(*texture, KeyOf(*texture, 40, 24));
     ASSERT_NE(first, nullptr);
+    // Two sizes in one frame stay.
+    ASSERT_NE(cache_->Scaled(*texture, KeyOf(*texture, 30, 18)), nullptr);
     cache_->NextFrame();
     EXPECT_EQ(cache_->Scaled(*texture, KeyOf(*texture, 40, 24)), first);
-    EXPECT_EQ(cache_->scaledPixels(), 40 * 24);
-    // A frame each of large copies: the oldest go once the budget is passed.
-    for (int size = 1000; size < 1010; ++size) {
+    EXPECT_EQ(cache_->scaledPixels(), 40 * 24 + 30 * 18);
+    cache_->NextFrame();
+    ASSERT_NE(cache_->Scaled(*texture, KeyOf(*texture, 41, 25)), nullptr);
+    EXPECT_EQ(cache_->scaledPixels(), 41 * 25);
+}
+
+TEST_F(ScaledCopyCache, StaysWithinItsBudgetDroppingTheLeastRecentlyDrawn) {
+    const auto texture = Gradient();
+    // A frame each of large copies of different regions: the oldest go once the budget is passed.
+    for (int k = 0; k < 10; ++k) {
         cache_->NextFrame();
-        ASSERT_NE(cache_->Scaled(*texture, KeyOf(*texture, size, size)), nullptr);
-        EXPECT_LE(cache_->scaledPixels(), SdlTextureCache::kScaledPixelBudget + size * size);
+        auto key = KeyOf(*texture, 1000, 1000);
+        key.source.w -= k;
+        ASSERT_NE(cache_->Scaled(*texture, key), nullptr);
+        EXPECT_LE(cache_->scaledPixels(), SdlTextureCache::kScaledPixelBudget);
     }
+    EXPECT_GT(cache_->scaledPixels(), SdlTextureCache::kScaledPixelBudget - 1000 * 1000);
     EXPECT_EQ(Errors(), 0u);
 }
 
