@@ -334,7 +334,6 @@ void SdlRenderer::Run(const FrameDraw& draw, const SDL_Rect& area) {
     if (clip.w <= 0 || clip.h <= 0) {
         return;
     }
-    ++stats_.drawsRun;
     stats_.pixelsDrawn += Area(Intersection(draw.bounds, area));
     SDL_RenderSetClipRect(sdl(), &clip);
     switch (draw.kind) {

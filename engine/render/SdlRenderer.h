@@ -1,26 +1,17 @@
 #pragma once
 
 #include "engine/render/FrameDraw.h"
+#include "engine/render/FrameStats.h"
 #include "engine/render/MaskCompositor.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SdlHandles.h"
 #include "engine/render/SdlTextureCache.h"
 #include "engine/render/TextTextureCache.h"
 
-#include <cstdint>
 #include <memory>
 #include <vector>
 
 namespace engine {
-
-// What the last composed frame cost.
-struct FrameStats {
-    // Draws run and, of the frame's pixels, how many were cleared and drawn again.
-    std::size_t drawsRun = 0;
-    std::int64_t pixelsRedrawn = 0;
-    // The pixels the draws that ran may change, each counted once per draw (inside what was redrawn).
-    std::int64_t pixelsDrawn = 0;
-};
 
 // Drawing over an SDL_Renderer; the software and window renderers differ only in their target.
 //

@@ -18,7 +18,7 @@
 namespace engine {
 namespace {
 
-static_assert(sizeof(Color32) == 4, "Color32 must be four packed bytes: textures upload it as RGBA32");
+static_assert(sizeof(Color32) == 4, "Color32 must be four packed bytes: surfaces take it as RGBA32");
 
 // A PNG file starts with its signature and then its header chunk, whose first fields are the width
 // and the height (big-endian); reading them tells the picture's size without decoding it.
