@@ -1,11 +1,13 @@
 // Start-up cost of the configuration tables: every table a start reads, all rows, mapped and stored
 // through the game's table reader; the whole start-up load of a fresh install through the table loader
-// component, frames included; and, as the floor, the same bytes parsed by nlohmann/json alone.
+// component, frames included (the worlds' teardown untimed, the audio device kept open between them); and, as
+// the floor, the same bytes parsed by nlohmann/json alone.
 #include "core/AssetsManager.h"
 #include "core/DataManager.h"
 #include "core/EventCenter.h"
 #include "core/JsonManager.h"
 #include "core/TableReader.h"
+#include "engine/audio/MixerDevice.h"
 #include "engine/io/resources/Resources.h"
 #include "engine/testing/TestWorld.h"
 #include "net/messages/BackMsgCode.h"
@@ -207,7 +209,9 @@ BENCHMARK(FloorNlohmannParseOfTheSameBytes)
 // comes one frame after the last.
 constexpr int kFramesToDataLoaded = 12;
 
-void StartUpLoadThroughTheTableLoader(benchmark::State& state) {
+void FreshInstallStartUpThroughTheLoaderComponent(benchmark::State& state) {
+    // Held across the worlds, so that tearing one down does not close the audio device and wait for it.
+    const engine::MixerDevice audio(engine::MixerDevice::Driver::Dummy);
     for (auto _ : state) {
         state.PauseTiming();
         zereziv::DataManager::SetInstance(nullptr);
@@ -227,7 +231,7 @@ void StartUpLoadThroughTheTableLoader(benchmark::State& state) {
         state.ResumeTiming();
     }
 }
-BENCHMARK(StartUpLoadThroughTheTableLoader)
+BENCHMARK(FreshInstallStartUpThroughTheLoaderComponent)
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(9)
     ->ReportAggregatesOnly(true);

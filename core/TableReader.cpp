@@ -59,9 +59,19 @@ std::string TableReader::QuotedKey(std::string_view key) {
     return text;
 }
 
+bool TableReader::Parse(std::string_view text, nlohmann::ordered_json& tree, std::string& error) {
+    try {
+        tree = nlohmann::ordered_json::parse(text);
+    } catch (const nlohmann::ordered_json::exception& parseError) {
+        error = std::string("malformed JSON: ") + parseError.what();
+        return false;
+    }
+    return true;
+}
+
 bool TableReader::ParseArray(std::string_view text, nlohmann::ordered_json& tree) const {
     std::string error;
-    if (!engine::json::ParseText(text, tree, error)) {
+    if (!Parse(text, tree, error)) {
         engine::Debug::LogError("Table \"" + table_ + "\": " + error + "; no rows are read");
         return false;
     }

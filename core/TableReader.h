@@ -105,7 +105,7 @@ private:
             for (const auto& piece : LineRows(text)) {
                 nlohmann::ordered_json tree;
                 std::string error;
-                if (!engine::json::ParseText(piece.text, tree, error)) {
+                if (!Parse(piece.text, tree, error)) {
                     ReportRow(piece.line, error);
                     continue;
                 }
@@ -143,6 +143,9 @@ private:
     }
     static std::string QuotedKey(std::string_view key);
 
+    // nlohmann/json's plain parse: the packaged tables are flat rows, so the nesting limit of the general
+    // reader (a callback on every value) is not needed; false with the reason for malformed text.
+    static bool Parse(std::string_view text, nlohmann::ordered_json& tree, std::string& error);
     bool ParseArray(std::string_view text, nlohmann::ordered_json& tree) const;
     std::string Where(std::size_t place) const;
     void ReportRow(std::size_t place, const std::string& error) const;

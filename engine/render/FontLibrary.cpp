@@ -7,10 +7,15 @@ namespace engine {
 FontLibrary::FontLibrary(Resources& resources, FontMap map) : resources_(resources), map_(std::move(map)) {}
 
 std::shared_ptr<Font> FontLibrary::Load(std::string_view path) {
-    if (auto font = resources_.Load<Font>(path)) {
-        return font;
+    if (auto it = found_.find(path); it != found_.end()) {
+        return it->second;
     }
-    return Mapped(path);
+    auto font = resources_.Load<Font>(path);
+    if (!font) {
+        font = Mapped(path);
+    }
+    found_.emplace(std::string(path), font);
+    return font;
 }
 
 std::shared_ptr<Font> FontLibrary::Mapped(std::string_view name) {

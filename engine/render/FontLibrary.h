@@ -3,6 +3,7 @@
 #include "engine/render/Font.h"
 #include "engine/render/FontMap.h"
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -14,7 +15,8 @@ namespace engine {
 class Resources;
 
 // Finds fonts by the names the game uses: a font among the resources first ("Font/" + name), then the
-// font map's entry of that name. The map's faces are opened once and shared.
+// font map's entry of that name. The map's faces are opened once and shared, and each name is looked up
+// once: texts ask for their font every frame, and a lookup among the resources searches folders.
 class FontLibrary {
 public:
     FontLibrary(Resources& resources, FontMap map);
@@ -32,6 +34,7 @@ private:
     Resources& resources_;
     FontMap map_;
     std::map<std::pair<std::string, long>, std::shared_ptr<Font>> opened_;
+    std::map<std::string, std::shared_ptr<Font>, std::less<>> found_;
 };
 
 } // namespace engine

@@ -10,12 +10,16 @@
 
 namespace engine {
 
-void MaskCompositor::Draw(const TutorialMaskDraw& draw, int frameWidth, int frameHeight) {
+SDL_Rect MaskCompositor::AreaOf(const TutorialMaskDraw& draw, int frameWidth, int frameHeight) {
     const int left = std::clamp(static_cast<int>(std::lround(draw.area.xMin())), 0, frameWidth);
     const int top = std::clamp(static_cast<int>(std::lround(draw.area.yMin())), 0, frameHeight);
     const int right = std::clamp(static_cast<int>(std::lround(draw.area.xMax())), 0, frameWidth);
     const int bottom = std::clamp(static_cast<int>(std::lround(draw.area.yMax())), 0, frameHeight);
-    const SDL_Rect area{left, top, right - left, bottom - top};
+    return {left, top, right - left, bottom - top};
+}
+
+void MaskCompositor::Draw(const TutorialMaskDraw& draw, int frameWidth, int frameHeight) {
+    const SDL_Rect area = AreaOf(draw, frameWidth, frameHeight);
     if (area.w <= 0 || area.h <= 0) {
         return;
     }
@@ -30,7 +34,7 @@ void MaskCompositor::Draw(const TutorialMaskDraw& draw, int frameWidth, int fram
 bool MaskCompositor::Rebuild(const TutorialMaskDraw& draw, const SDL_Rect& area) {
     built_.reset();
     if (!texture_ || width_ != area.w || height_ != area.h) {
-        texture_.reset(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING,
+        texture_.reset(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
                                          area.w, area.h));
         if (!texture_) {
             Debug::LogError(std::string("cannot make the tutorial mask: ") + SDL_GetError());
@@ -46,8 +50,11 @@ bool MaskCompositor::Rebuild(const TutorialMaskDraw& draw, const SDL_Rect& area)
         Debug::LogError(std::string("cannot fill the tutorial mask: ") + SDL_GetError());
         return false;
     }
-    const Color32 dim(draw.color);
-    const Color32 hole(0, 0, 0, 0);
+    // ARGB8888, the frame's format.
+    const Color32 tint(draw.color);
+    const std::uint32_t dim = (std::uint32_t{tint.a} << 24) | (std::uint32_t{tint.r} << 16) |
+                              (std::uint32_t{tint.g} << 8) | std::uint32_t{tint.b};
+    const std::uint32_t hole = 0;
     auto* rows = static_cast<std::uint8_t*>(pixels);
     for (int y = 0; y < area.h; ++y) {
         // Each pixel is tested at its centre.
@@ -57,7 +64,7 @@ bool MaskCompositor::Rebuild(const TutorialMaskDraw& draw, const SDL_Rect& area)
             const float frameX = static_cast<float>(area.x + x) + 0.5f;
             const Vector2 canvasPoint(draw.canvasOrigin.x + frameX * draw.canvasPerPixel.x,
                                       draw.canvasOrigin.y + frameY * draw.canvasPerPixel.y);
-            const Color32& pixel = TutorialMaskVisible(draw.mask, canvasPoint) ? hole : dim;
+            const std::uint32_t pixel = TutorialMaskVisible(draw.mask, canvasPoint) ? hole : dim;
             std::memcpy(row + static_cast<std::ptrdiff_t>(x) * 4, &pixel, 4);
         }
     }

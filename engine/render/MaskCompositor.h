@@ -14,6 +14,8 @@ public:
     explicit MaskCompositor(SDL_Renderer* renderer) : renderer_(renderer) {}
 
     void Draw(const TutorialMaskDraw& draw, int frameWidth, int frameHeight);
+    // The frame pixels the mask covers.
+    static SDL_Rect AreaOf(const TutorialMaskDraw& draw, int frameWidth, int frameHeight);
 
 private:
     bool Rebuild(const TutorialMaskDraw& draw, const SDL_Rect& area);

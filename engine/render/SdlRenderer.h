@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/render/FrameDraw.h"
+#include "engine/render/FrameStats.h"
 #include "engine/render/MaskCompositor.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SdlHandles.h"
@@ -12,6 +14,10 @@
 namespace engine {
 
 // Drawing over an SDL_Renderer; the software and window renderers differ only in their target.
+//
+// The draws of a frame are kept and run at EndFrame. With the frame cache on (the default on a
+// software target, whose pixels stay as they were), only the rectangles where this frame's draws differ
+// from the last frame's are cleared and drawn again; the picture is the same as a full redraw.
 class SdlRenderer : public Renderer {
 public:
     ~SdlRenderer() override;
@@ -35,6 +41,11 @@ public:
 
     std::vector<Color32> ReadPixels(int x, int y, int width, int height) const override;
 
+    // Whether frames redraw only what changed; off, every frame is drawn whole.
+    bool frameCache() const { return frameCache_; }
+    void SetFrameCache(bool on);
+    const FrameStats& lastFrameStats() const { return stats_; }
+
 protected:
     SdlRenderer() = default;
 
@@ -44,17 +55,29 @@ protected:
     virtual void Present() = 0;
 
     // Draws through renderer from now on (nullptr: through nothing); the copies uploaded to the
-    // previous one are dropped before it is destroyed.
+    // previous one are dropped before it is destroyed. The frame cache starts on for a software renderer.
     void Attach(SdlRendererPtr renderer);
     SDL_Renderer* sdl() const { return renderer_.get(); }
 
 private:
+    // The current clip rectangle: the frame without one.
+    SDL_Rect ClipInForce() const;
+    bool Clipped() const { return !clips_.empty() && (clips_.back().w <= 0 || clips_.back().h <= 0); }
+    // Keeps the draw when it may change a pixel inside its clip.
+    void Record(FrameDraw draw, const SDL_Rect& reach);
+
+    void Compose();
+    void RunAll();
+    void RunInside(const SDL_Rect& area);
+    void Run(const FrameDraw& draw, const SDL_Rect& area);
+
     // The uploaded texture and source rectangle for the image; nullptr when there is nothing to draw.
     SDL_Texture* SourceOf(const ImageDraw& image, SDL_FRect& source, float& textureWidth,
                           float& textureHeight);
-    void DrawTriangles(const ImageDraw& image, const Quad& corners);
-    bool Clipped() const { return !clips_.empty() && (clips_.back().w <= 0 || clips_.back().h <= 0); }
-    void ApplyClip();
+    void RunTriangles(const ImageDraw& image, const Quad& corners);
+    void RunTurned(const FrameDraw& draw);
+    void RunFill(const FrameDraw& draw);
+    void RunText(const FrameDraw& draw);
 
     SdlRendererPtr renderer_;
     std::unique_ptr<SdlTextureCache> textures_;
@@ -63,6 +86,16 @@ private:
     std::vector<SDL_Rect> clips_;
     int width_ = 0;
     int height_ = 0;
+    Color32 clear_;
+
+    std::vector<FrameDraw> draws_;
+    std::vector<FrameDraw> lastDraws_;
+    bool frameCache_ = false;
+    bool lastFrameKept_ = false;
+    int lastWidth_ = 0;
+    int lastHeight_ = 0;
+    Color32 lastClear_;
+    FrameStats stats_;
 };
 
 } // namespace engine

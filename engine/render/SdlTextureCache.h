@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <map>
+#include <tuple>
 #include <utility>
 
 namespace engine {
@@ -12,12 +13,41 @@ namespace engine {
 class Texture;
 
 // The renderer's uploaded copies of textures, keyed by texture id and refreshed when a texture's
-// version moves on. Copies not drawn for a while are dropped, so destroyed textures do not pile up.
+// version moves on. Copies are in the frame's pixel format (ARGB8888), so that drawing one blends and
+// never converts. Copies not drawn for a while are dropped, so destroyed textures do not pile up.
+//
+// On a software renderer it also keeps scaled copies: a region drawn at the same size frame after frame
+// is stretched once (with SDL's own linear filter, as a scaled draw would) and then copied unscaled.
+// The scaled copies are bounded in pixels, the least recently drawn going first; a copy goes when its
+// texture changes or when its region is drawn at another size and it was not drawn this frame. Tints apply
+// when copying, so a tint change keeps the copy.
 class SdlTextureCache {
 public:
     static constexpr std::uint64_t kKeepFrames = 120;
+    // About 16 MB of scaled copies.
+    static constexpr std::int64_t kScaledPixelBudget = 4 * 1024 * 1024;
 
-    explicit SdlTextureCache(SDL_Renderer* renderer) : renderer_(renderer) {}
+    // A region of a texture, stretched to width × height and mirrored as asked; of that, only the part
+    // kept (in the stretched copy's pixels; empty: all of it), as a copy drawn partly outside the frame
+    // needs no more.
+    struct ScaledKey {
+        std::uint64_t texture = 0;
+        bool grey = false;
+        SDL_Rect source{};
+        int width = 0;
+        int height = 0;
+        bool flipX = false;
+        bool flipY = false;
+        SDL_Rect kept{};
+
+        auto Tied() const {
+            return std::tie(texture, grey, source.x, source.y, source.w, source.h, width, height, flipX, flipY, kept.x,
+                            kept.y, kept.w, kept.h);
+        }
+        bool operator<(const ScaledKey& other) const { return Tied() < other.Tied(); }
+    };
+
+    explicit SdlTextureCache(SDL_Renderer* renderer);
 
     // The grey a colour draws as in grey mode: its luminance with Rec. 601 weights.
     static std::uint8_t GreyLevel(const Color32& color);
@@ -25,10 +55,15 @@ public:
     // The texture's pixels as of its last Apply, in grey for grey; nullptr for an empty texture or
     // when the upload fails (logged).
     SDL_Texture* Get(const Texture& texture, bool grey);
+    // The scaled copy of key's region of texture; nullptr where the renderer scales by itself (not a
+    // software renderer) or when the copy cannot be made.
+    SDL_Texture* Scaled(const Texture& texture, const ScaledKey& key);
     // One white pixel, drawn tinted for solid quads.
     SDL_Texture* White();
     // Drops copies unused for kKeepFrames frames.
     void NextFrame();
+
+    std::int64_t scaledPixels() const { return scaledPixels_; }
 
 private:
     struct Entry {
@@ -40,9 +75,16 @@ private:
     };
 
     bool Upload(const Texture& texture, bool grey, Entry& entry);
+    SdlTexturePtr Stretch(SDL_Texture* whole, const ScaledKey& key);
+    void DropScaled(std::map<ScaledKey, Entry>::iterator entry);
+    void KeepScaledWithinBudget();
 
     SDL_Renderer* renderer_;
+    // Software textures can be locked to read their pixels back, which scaling needs.
+    bool software_ = false;
     std::map<std::pair<std::uint64_t, bool>, Entry> entries_;
+    std::map<ScaledKey, Entry> scaled_;
+    std::int64_t scaledPixels_ = 0;
     SdlTexturePtr white_;
     std::uint64_t frame_ = 0;
 };

@@ -52,8 +52,16 @@ bool TextTextureCache::Render(const TextDraw& draw, RenderedText& rendered) {
             continue;
         }
         SdlSurfacePtr surface(TTF_RenderUTF8_Blended(font, line.text.c_str(), SDL_Color{255, 255, 255, 255}));
+        // In the frame's format, so that drawing the line blends without converting it.
+        if (surface && surface->format->format != SDL_PIXELFORMAT_ARGB8888) {
+            surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_ARGB8888, 0));
+        }
         if (surface) {
-            out.texture.reset(SDL_CreateTextureFromSurface(renderer_, surface.get()));
+            out.texture.reset(
+                SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, surface->w, surface->h));
+        }
+        if (out.texture) {
+            SDL_UpdateTexture(out.texture.get(), nullptr, surface->pixels, surface->pitch);
         }
         if (!out.texture) {
             Debug::LogError(std::string("cannot render a text line: ") + SDL_GetError());

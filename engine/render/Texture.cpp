@@ -18,7 +18,53 @@
 namespace engine {
 namespace {
 
-static_assert(sizeof(Color32) == 4, "Color32 must be four packed bytes: textures upload it as RGBA32");
+static_assert(sizeof(Color32) == 4, "Color32 must be four packed bytes: surfaces take it as RGBA32");
+
+// A PNG file starts with its signature and then its header chunk, whose first fields are the width
+// and the height (big-endian); reading them tells the picture's size without decoding it.
+constexpr std::uint8_t kPngSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+constexpr std::size_t kPngSizeEnd = 24;
+
+std::uint32_t BigEndian32(const std::uint8_t* bytes) {
+    return (std::uint32_t{bytes[0]} << 24) | (std::uint32_t{bytes[1]} << 16) | (std::uint32_t{bytes[2]} << 8) |
+           std::uint32_t{bytes[3]};
+}
+
+bool PngSize(std::span<const std::uint8_t> bytes, int& width, int& height) {
+    if (bytes.size() < kPngSizeEnd || !std::equal(std::begin(kPngSignature), std::end(kPngSignature), bytes.begin()) ||
+        std::memcmp(bytes.data() + 12, "IHDR", 4) != 0) {
+        return false;
+    }
+    const std::uint32_t w = BigEndian32(bytes.data() + 16);
+    const std::uint32_t h = BigEndian32(bytes.data() + 20);
+    if (w == 0 || h == 0 || w > static_cast<std::uint32_t>(INT_MAX) || h > static_cast<std::uint32_t>(INT_MAX)) {
+        return false;
+    }
+    width = static_cast<int>(w);
+    height = static_cast<int>(h);
+    return true;
+}
+
+// The PNG bytes decoded into a surface of format; nullptr with the reason in error.
+SdlSurfacePtr DecodeSurface(std::span<const std::uint8_t> bytes, std::uint32_t format, std::string& error) {
+    SdlRuntime::EnsureMedia();
+    if (bytes.empty() || bytes.size() > static_cast<std::size_t>(INT_MAX)) {
+        error = std::to_string(bytes.size()) + " bytes";
+        return nullptr;
+    }
+    SdlSurfacePtr decoded(
+        IMG_LoadTyped_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1, "PNG"));
+    if (!decoded) {
+        error = IMG_GetError();
+        return nullptr;
+    }
+    SdlSurfacePtr converted(decoded->format->format == format ? decoded.release()
+                                                              : SDL_ConvertSurfaceFormat(decoded.get(), format, 0));
+    if (!converted) {
+        error = SDL_GetError();
+    }
+    return converted;
+}
 
 } // namespace
 
@@ -36,7 +82,76 @@ Color Texture::GetPixel(int x, int y) const {
     return GetPixel32(x, y);
 }
 
+const std::vector<Color32>& Texture::pixels() const {
+    EnsureDecoded();
+    return pixels_;
+}
+
+void Texture::EnsureDecoded() const {
+    if (decoded_) {
+        return;
+    }
+    decoded_ = true;
+    pixels_.assign(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_), Color32{});
+    std::string error;
+    SdlSurfacePtr rgba = DecodeSurface(encoded_, SDL_PIXELFORMAT_RGBA32, error);
+    if (!rgba || rgba->w != width_ || rgba->h != height_ || !CopyRows(*rgba)) {
+        Debug::LogError("cannot decode PNG image " + name_ + ": " + (rgba ? "its size changed" : error));
+        // It would fail the same way again.
+        encoded_.clear();
+    }
+}
+
+bool Texture::CopyRows(SDL_Surface& rgba) const {
+    if (SDL_LockSurface(&rgba) != 0) {
+        return false;
+    }
+    const auto* rows = static_cast<const std::uint8_t*>(rgba.pixels);
+    for (int y = 0; y < height_; ++y) {
+        std::memcpy(pixels_.data() + IndexOf(0, y), rows + static_cast<std::ptrdiff_t>(y) * rgba.pitch,
+                    static_cast<std::size_t>(width_) * sizeof(Color32));
+    }
+    SDL_UnlockSurface(&rgba);
+    return true;
+}
+
+void Texture::Own() {
+    EnsureDecoded();
+    encoded_.clear();
+    encoded_.shrink_to_fit();
+}
+
+SdlSurfacePtr Texture::ToSurface(std::uint32_t format) const {
+    std::string error;
+    // A readable picture keeps what it decodes; any other goes straight into the surface.
+    if (!decoded_ && !readable_) {
+        SdlSurfacePtr surface = DecodeSurface(encoded_, format, error);
+        if (surface && surface->w == width_ && surface->h == height_) {
+            return surface;
+        }
+        // Decoding into pixels_ reports the failure and leaves the picture clear.
+    }
+    EnsureDecoded();
+    SdlSurfacePtr rgba(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Color32*>(pixels_.data()), width_, height_, 32,
+                                                          width_ * 4, SDL_PIXELFORMAT_RGBA32));
+    SdlSurfacePtr converted(rgba ? SDL_ConvertSurfaceFormat(rgba.get(), format, 0) : nullptr);
+    if (!converted) {
+        Debug::LogError(std::string("cannot convert a texture's pixels: ") + SDL_GetError());
+    }
+    return converted;
+}
+
+void Texture::ReleaseAfterUpload() const {
+    if (readable_ || encoded_.empty() || !decoded_) {
+        return;
+    }
+    decoded_ = false;
+    pixels_.clear();
+    pixels_.shrink_to_fit();
+}
+
 Color32 Texture::GetPixel32(int x, int y) const {
+    EnsureDecoded();
     if (pixels_.empty()) {
         return {};
     }
@@ -51,6 +166,7 @@ void Texture::SetPixel32(int x, int y, const Color32& color) {
     if (x < 0 || y < 0 || x >= width_ || y >= height_) {
         return;
     }
+    Own();
     auto& pixel = pixels_[IndexOf(x, y)];
     pixel = color;
     if (format_ == TextureFormat::RGB24) {
@@ -59,6 +175,7 @@ void Texture::SetPixel32(int x, int y, const Color32& color) {
 }
 
 bool Texture::SetPixels32(std::span<const Color32> pixels) {
+    Own();
     if (pixels.size() != pixels_.size()) {
         Debug::LogError("SetPixels32 got " + std::to_string(pixels.size()) + " pixels for a texture of " +
                         std::to_string(pixels_.size()));
@@ -82,8 +199,19 @@ void Texture::ReadPixels(const Renderer& source, const Rect& rect, int destX, in
         return;
     }
     const int columns = right - left;
-    const auto read = source.ReadPixels(left, top, columns, bottom - top);
+    auto read = source.ReadPixels(left, top, columns, bottom - top);
     if (read.empty()) {
+        return;
+    }
+    if (destX == 0 && destY == 0 && columns == width_ && bottom - top == height_) {
+        // The whole texture: the read pixels become its pixels, without a second frame-sized copy.
+        Own();
+        pixels_ = std::move(read);
+        if (format_ == TextureFormat::RGB24) {
+            for (auto& pixel : pixels_) {
+                pixel.a = 255;
+            }
+        }
         return;
     }
     for (int row = 0; row < bottom - top; ++row) {
@@ -103,38 +231,27 @@ bool Texture::LoadImage(std::span<const std::uint8_t> bytes) {
 }
 
 bool Texture::Decode(std::span<const std::uint8_t> bytes, std::string& error) {
-    SdlRuntime::EnsureMedia();
-    if (bytes.empty() || bytes.size() > static_cast<std::size_t>(INT_MAX)) {
-        error = std::to_string(bytes.size()) + " bytes";
-        return false;
-    }
-    SdlSurfacePtr decoded(
-        IMG_LoadTyped_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1, "PNG"));
-    if (!decoded) {
-        error = IMG_GetError();
-        return false;
-    }
-    SdlSurfacePtr rgba(SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0));
-    if (!rgba || SDL_LockSurface(rgba.get()) != 0) {
-        error = SDL_GetError();
+    SdlSurfacePtr rgba = DecodeSurface(bytes, SDL_PIXELFORMAT_RGBA32, error);
+    if (!rgba) {
         return false;
     }
     width_ = rgba->w;
     height_ = rgba->h;
     format_ = TextureFormat::ARGB32;
+    decoded_ = true;
+    encoded_.clear();
     pixels_.assign(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_), Color32{});
-    const auto* rows = static_cast<const std::uint8_t*>(rgba->pixels);
-    for (int y = 0; y < height_; ++y) {
-        std::memcpy(pixels_.data() + IndexOf(0, y), rows + static_cast<std::ptrdiff_t>(y) * rgba->pitch,
-                    static_cast<std::size_t>(width_) * sizeof(Color32));
+    if (!CopyRows(*rgba)) {
+        error = SDL_GetError();
+        return false;
     }
-    SDL_UnlockSurface(rgba.get());
     ++version_;
     return true;
 }
 
 std::vector<std::uint8_t> Texture::EncodeToPNG() const {
     SdlRuntime::EnsureMedia();
+    EnsureDecoded();
     if (pixels_.empty()) {
         Debug::LogError("cannot encode an empty texture as PNG");
         return {};
@@ -171,14 +288,20 @@ std::shared_ptr<Texture> Texture::LoadFromFile(const std::filesystem::path& file
         Debug::LogError("cannot read image " + file.string());
         return nullptr;
     }
-    const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in),
-                                          std::istreambuf_iterator<char>()};
-    auto texture = std::make_shared<Texture>(0, 0);
-    std::string error;
-    if (!texture->Decode(bytes, error)) {
-        Debug::LogError("cannot decode PNG image " + file.string() + ": " + error);
+    std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    int width = 0;
+    int height = 0;
+    if (!PngSize(bytes, width, height)) {
+        Debug::LogError("cannot decode PNG image " + file.string() + ": not a PNG file");
         return nullptr;
     }
+    auto texture = std::make_shared<Texture>(0, 0);
+    texture->width_ = width;
+    texture->height_ = height;
+    texture->format_ = TextureFormat::ARGB32;
+    texture->decoded_ = false;
+    texture->encoded_ = std::move(bytes);
+    texture->version_ = 1;
     texture->SetName(name);
     return texture;
 }

@@ -3,6 +3,7 @@
 #include "engine/math/Color.h"
 #include "engine/math/Color32.h"
 #include "engine/math/Rect.h"
+#include "engine/render/SdlHandles.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -20,6 +21,10 @@ enum class TextureFormat { RGB24, ARGB32, RGBA32 };
 // Pixels in memory, row-major with the top row first; (x, y) counts from the top-left pixel, as the
 // renderer's frame does. Drawing sees the pixels as of the last Apply (or image load); RGB24 keeps
 // every alpha at 255.
+//
+// A picture loaded from a file keeps only its PNG bytes until its pixels are first needed (drawn or
+// read); once a renderer has uploaded them they are dropped again unless the texture is readable, and
+// a later read decodes them anew. Setting a pixel makes the texture hold its pixels for good.
 class Texture {
 public:
     // Black, transparent unless RGB24; negative sizes count as 0.
@@ -38,7 +43,20 @@ public:
     // Grows at every Apply and image load.
     std::uint64_t version() const { return version_; }
 
-    const std::vector<Color32>& pixels() const { return pixels_; }
+    // Decodes a picture whose pixels are not held.
+    const std::vector<Color32>& pixels() const;
+    // Whether the pixels stay held after an upload; textures made in code always hold theirs.
+    bool isReadable() const { return readable_; }
+    void SetReadable(bool readable) { readable_ = readable; }
+    // Whether the pixels are in memory now (a picture not yet decoded, or released after its upload,
+    // holds only its file's bytes).
+    bool holdsPixels() const { return decoded_; }
+    // For renderers: the pixels as a surface in format, decoded from the file straight into it when the
+    // texture does not hold them; nullptr (logged) when that fails.
+    SdlSurfacePtr ToSurface(std::uint32_t format) const;
+    // For renderers, after an upload: drops the decoded pixels of a picture that can decode them again,
+    // unless it is readable.
+    void ReleaseAfterUpload() const;
     // Coordinates outside the texture are clamped to its edge; an empty texture reads clear.
     Color GetPixel(int x, int y) const;
     Color32 GetPixel32(int x, int y) const;
@@ -69,6 +87,12 @@ private:
         return static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) + static_cast<std::size_t>(x);
     }
     bool Decode(std::span<const std::uint8_t> bytes, std::string& error);
+    // Decodes the file's bytes into pixels_ when they are not held; an undecodable picture reads clear.
+    void EnsureDecoded() const;
+    // The surface's rows into pixels_, which has the surface's size; false when it cannot be read.
+    bool CopyRows(SDL_Surface& rgba) const;
+    // Called before a pixel changes: the file's bytes no longer describe the pixels.
+    void Own();
 
     int width_ = 0;
     int height_ = 0;
@@ -76,7 +100,11 @@ private:
     std::string name_;
     std::uint64_t id_;
     std::uint64_t version_ = 0;
-    std::vector<Color32> pixels_;
+    mutable std::vector<Color32> pixels_;
+    mutable bool decoded_ = true;
+    // The PNG file's bytes of a picture whose pixels can be decoded again; empty otherwise.
+    mutable std::vector<std::uint8_t> encoded_;
+    bool readable_ = false;
 };
 
 } // namespace engine
