@@ -1,7 +1,8 @@
 // One frame of the hub with a dressed doll, update plus software render at the 1080 x 1920 reference: the
 // dress-up scene logged in against the local game server, the hub's doll wearing the first suit. Drawn whole
 // and redrawing only what changed, against the memory-bound floor of what the cached frame changes: its
-// redrawn pixels cleared and the pixels of its draws there blended once each, unscaled, in the frame's format.
+// redrawn pixels cleared and the pixels of its draws there blended once each, unscaled, in the frame's
+// format.
 #include "app/GameComponents.h"
 #include "core/DataManager.h"
 #include "engine/render/SoftwareRenderer.h"
@@ -11,6 +12,7 @@
 #include "net/HttpManager.h"
 #include "tests/support/GameSession.h"
 #include "tests/support/LocalGameServer.h"
+#include "tests/support/Outfits.h"
 #include "tests/support/RunFrames.h"
 
 #include <SDL.h>
@@ -28,24 +30,6 @@ namespace {
 constexpr int Width = 1080;
 constexpr int Height = 1920;
 
-// The first outfit suit's items, as the hub's doll wears a saved outfit.
-std::vector<std::shared_ptr<zereziv::BodyJsonObject>> FirstSuitItems() {
-    const auto store = zereziv::DataManager::Instance();
-    std::vector<std::shared_ptr<zereziv::BodyJsonObject>> items;
-    for (const auto& [id, suit] : store->TaoJson()) {
-        if (suit->dressType != 0) {
-            continue;
-        }
-        for (const int item : suit->group.itemId) {
-            if (const auto row = store->BodyJson().find(item); row != store->BodyJson().end()) {
-                items.push_back(row->second);
-            }
-        }
-        break;
-    }
-    return items;
-}
-
 // The dress-up scene logged in against a local game server, the hub's doll dressed and settled.
 class DressedHub {
 public:
@@ -62,7 +46,7 @@ public:
         if (!atHub) {
             throw std::runtime_error("the game did not reach the hub");
         }
-        zereziv::HttpManager::instance->startPanel->ChangeStartPlayer(FirstSuitItems());
+        zereziv::HttpManager::instance->startPanel->ChangeStartPlayer(zereziv::testing::FirstSuitItems());
         test.StepSeconds(3.0);
     }
     ~DressedHub() { session_.reset(); }
@@ -116,12 +100,18 @@ void RunHubFrames(benchmark::State& state, bool frameCache) {
 void HubFrameWithDressedDollWhole(benchmark::State& state) {
     RunHubFrames(state, false);
 }
-BENCHMARK(HubFrameWithDressedDollWhole)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(HubFrameWithDressedDollWhole)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 
 void HubFrameWithDressedDollCached(benchmark::State& state) {
     RunHubFrames(state, true);
 }
-BENCHMARK(HubFrameWithDressedDollCached)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(HubFrameWithDressedDollCached)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 
 // What cached hub frames change (counted untimed over a second of frames): their redrawn pixels filled and
 // their drawn pixels blended, in full rows.
@@ -137,7 +127,8 @@ void FloorMemoryBoundOfTheHubFrameChanges(benchmark::State& state) {
             Count(renderer, changedByCachedFrames);
         }
     }
-    changedByCachedFrames = {changedByCachedFrames.redrawn / CountedFrames, changedByCachedFrames.drawn / CountedFrames};
+    changedByCachedFrames = {changedByCachedFrames.redrawn / CountedFrames,
+                             changedByCachedFrames.drawn / CountedFrames};
     SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, Width, Height, 32, SDL_PIXELFORMAT_ARGB8888);
     SDL_Surface* layer = SDL_CreateRGBSurfaceWithFormat(0, Width, Height, 32, SDL_PIXELFORMAT_ARGB8888);
     // Half-transparent, so that every pixel blends.
@@ -161,6 +152,9 @@ void FloorMemoryBoundOfTheHubFrameChanges(benchmark::State& state) {
     SDL_FreeSurface(layer);
     SDL_FreeSurface(target);
 }
-BENCHMARK(FloorMemoryBoundOfTheHubFrameChanges)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(FloorMemoryBoundOfTheHubFrameChanges)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 
 } // namespace

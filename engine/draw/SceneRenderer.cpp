@@ -26,20 +26,6 @@ namespace {
 // The greyscale material keeps only its state headless; drawn, it shows the luminance.
 constexpr const char* GreyMaterial = "Material/SpriteGray";
 
-Rect Bounds(const Quad& quad) {
-    float minX = quad[0].x;
-    float maxX = quad[0].x;
-    float minY = quad[0].y;
-    float maxY = quad[0].y;
-    for (const auto& p : quad) {
-        minX = std::min(minX, p.x);
-        maxX = std::max(maxX, p.x);
-        minY = std::min(minY, p.y);
-        maxY = std::max(maxY, p.y);
-    }
-    return Rect{minX, minY, maxX - minX, maxY - minY};
-}
-
 HorizontalAlignment HorizontalOf(TextAnchor anchor) {
     switch (anchor) {
     case TextAnchor::UpperCenter:
@@ -77,19 +63,22 @@ bool IsTutorialMask(const UiMaterial* material) {
 } // namespace
 
 void SceneRenderer::BindUiAssets() {
-    UiAssets::BindSprites([](Resources& resources, const std::string& path) { return resources.Load<Sprite>(path); },
-                          [](const Sprite& sprite) {
-                              SpriteInfo info;
-                              info.name = sprite.name();
-                              info.pixelWidth = sprite.rect().width;
-                              info.pixelHeight = sprite.rect().height;
-                              info.pivot = sprite.pivot();
-                              info.pixelsPerUnit = sprite.pixelsPerUnit();
-                              return info;
-                          });
+    UiAssets::BindSprites(
+        [](Resources& resources, const std::string& path) { return resources.Load<Sprite>(path); },
+        [](const Sprite& sprite) {
+            SpriteInfo info;
+            info.name = sprite.name();
+            info.pixelWidth = sprite.rect().width;
+            info.pixelHeight = sprite.rect().height;
+            info.pivot = sprite.pivot();
+            info.pixelsPerUnit = sprite.pixelsPerUnit();
+            return info;
+        });
     UiAssets::BindTextures(
         [](Resources& resources, const std::string& path) { return resources.Load<Texture>(path); },
-        [](const Texture& texture) { return TextureInfo{texture.name(), texture.width(), texture.height()}; });
+        [](const Texture& texture) {
+            return TextureInfo{texture.name(), texture.width(), texture.height()};
+        });
 }
 
 void SceneRenderer::Draw(World& world, Renderer& renderer) {
@@ -133,7 +122,8 @@ void SceneRenderer::DrawItems(const std::vector<UiDrawItem>& items, Renderer& re
     for (const UiDrawItem& item : items) {
         if (item.clip) {
             const Rect& c = *item.clip;
-            renderer.PushClip(Rect{c.x, static_cast<float>(frameHeight_) - (c.y + c.height), c.width, c.height});
+            renderer.PushClip(
+                Rect{c.x, static_cast<float>(frameHeight_) - (c.y + c.height), c.width, c.height});
         }
         DrawItem(item, renderer);
         if (item.clip) {
@@ -146,7 +136,8 @@ void SceneRenderer::DrawItem(const UiDrawItem& item, Renderer& renderer) {
     // Screen points have y up from the bottom; frame pixels have y down from the top.
     Quad quad;
     for (std::size_t i = 0; i < 4; ++i) {
-        quad[i] = Vector2{item.screenCorners[i].x, static_cast<float>(frameHeight_) - item.screenCorners[i].y};
+        quad[i] =
+            Vector2{item.screenCorners[i].x, static_cast<float>(frameHeight_) - item.screenCorners[i].y};
     }
     ImageDraw image;
     image.color = item.color;
@@ -193,7 +184,7 @@ void SceneRenderer::DrawText(const UiDrawItem& item, Renderer& renderer, const Q
     }
     // Font sizes are in canvas units; the quad says how many frame pixels a unit is.
     const auto* rect = dynamic_cast<const RectTransform*>(&text->transform());
-    const Rect bounds = Bounds(quad);
+    const Rect bounds = Rect::Enclosing(quad);
     const float unitHeight = rect != nullptr ? rect->rect().height : 0.0f;
     const float pixelsPerUnit = unitHeight > 0.0f ? bounds.height / unitHeight : 1.0f;
 
@@ -206,7 +197,8 @@ void SceneRenderer::DrawText(const UiDrawItem& item, Renderer& renderer, const Q
     draw.text = text->text;
     draw.font = font.get();
     draw.fallback = fallback.get();
-    draw.size = std::max(1, static_cast<int>(std::lround(static_cast<float>(text->fontSize) * pixelsPerUnit)));
+    draw.size =
+        std::max(1, static_cast<int>(std::lround(static_cast<float>(text->fontSize) * pixelsPerUnit)));
     draw.color = item.color;
     draw.rect = bounds;
     draw.horizontal = HorizontalOf(text->alignment);
@@ -220,7 +212,7 @@ void SceneRenderer::DrawTutorialMask(const UiDrawItem& item, Renderer& renderer,
     const UiMaterial& material = *item.material;
     const Vector4 center = material.GetVector("_Center");
     TutorialMaskDraw mask;
-    mask.area = Bounds(quad);
+    mask.area = Rect::Enclosing(quad);
     mask.color = item.color;
     mask.mask.maskType = static_cast<int>(std::lround(material.GetFloat("_MaskType")));
     mask.mask.center = Vector2{center.x, center.y};

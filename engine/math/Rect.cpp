@@ -1,8 +1,26 @@
 #include "engine/math/Rect.h"
 
+#include <algorithm>
 #include <ostream>
 
 namespace engine {
+
+Rect Rect::Enclosing(std::span<const Vector2> points) {
+    if (points.empty()) {
+        return {};
+    }
+    float minX = points[0].x;
+    float maxX = points[0].x;
+    float minY = points[0].y;
+    float maxY = points[0].y;
+    for (const Vector2& p : points) {
+        minX = std::min(minX, p.x);
+        maxX = std::max(maxX, p.x);
+        minY = std::min(minY, p.y);
+        maxY = std::max(maxY, p.y);
+    }
+    return MinMaxRect(minX, minY, maxX, maxY);
+}
 
 void Rect::SetXMin(float value) {
     const float oldMax = xMax();

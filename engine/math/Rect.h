@@ -4,6 +4,7 @@
 #include "engine/math/Vector3.h"
 
 #include <iosfwd>
+#include <span>
 
 namespace engine {
 
@@ -23,6 +24,8 @@ struct Rect {
     static constexpr Rect MinMaxRect(float xMin, float yMin, float xMax, float yMax) {
         return {xMin, yMin, xMax - xMin, yMax - yMin};
     }
+    // The smallest rectangle holding every point; an empty rectangle at the origin for none.
+    static Rect Enclosing(std::span<const Vector2> points);
 
     constexpr float xMin() const { return x; }
     constexpr float yMin() const { return y; }

@@ -32,21 +32,17 @@ SDL_Rect PixelsOf(const Rect& rect) {
 
 // The pixels around points, with the margin.
 template <std::size_t N> SDL_Rect ReachOf(const std::array<Vector2, N>& points) {
-    float minX = points[0].x;
-    float maxX = points[0].x;
-    float minY = points[0].y;
-    float maxY = points[0].y;
-    for (const Vector2& p : points) {
-        minX = std::min(minX, p.x);
-        maxX = std::max(maxX, p.x);
-        minY = std::min(minY, p.y);
-        maxY = std::max(maxY, p.y);
-    }
+    const Rect bounds = Rect::Enclosing(points);
+    const float minX = bounds.xMin();
+    const float maxX = bounds.xMax();
+    const float minY = bounds.yMin();
+    const float maxY = bounds.yMax();
     // Far-off coordinates stay far off without overflowing.
     const auto clamped = [](float v) { return static_cast<int>(std::clamp(v, -1.0e8f, 1.0e8f)); };
     const int left = clamped(std::floor(minX)) - kReachMargin;
     const int top = clamped(std::floor(minY)) - kReachMargin;
-    return {left, top, clamped(std::ceil(maxX)) + kReachMargin - left, clamped(std::ceil(maxY)) + kReachMargin - top};
+    return {left, top, clamped(std::ceil(maxX)) + kReachMargin - left,
+            clamped(std::ceil(maxY)) + kReachMargin - top};
 }
 
 // The rectangle's corners turned clockwise by degrees about pivot: bottom-left, top-left, top-right,
@@ -56,7 +52,8 @@ Quad Turn(const Rect& destination, float degrees, const Vector2& pivot) {
     const float c = std::cos(radians);
     const float s = std::sin(radians);
     const auto turn = [&](float x, float y) {
-        return Vector2(pivot.x + (x - pivot.x) * c - (y - pivot.y) * s, pivot.y + (x - pivot.x) * s + (y - pivot.y) * c);
+        return Vector2(pivot.x + (x - pivot.x) * c - (y - pivot.y) * s,
+                       pivot.y + (x - pivot.x) * s + (y - pivot.y) * c);
     };
     return Quad{turn(destination.xMin(), destination.yMax()), turn(destination.xMin(), destination.yMin()),
                 turn(destination.xMax(), destination.yMin()), turn(destination.xMax(), destination.yMax())};
@@ -120,7 +117,8 @@ void SdlRenderer::Attach(SdlRendererPtr renderer) {
         texts_ = std::make_unique<TextTextureCache>(renderer_.get());
         mask_ = std::make_unique<MaskCompositor>(renderer_.get());
         SDL_RendererInfo info{};
-        frameCache_ = SDL_GetRendererInfo(renderer_.get(), &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+        frameCache_ =
+            SDL_GetRendererInfo(renderer_.get(), &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
     }
 }
 
@@ -239,7 +237,8 @@ void SdlRenderer::FillRect(const Rect& rect, const Color& color) {
     draw.kind = FrameDraw::Kind::Fill;
     draw.rect = rect;
     draw.image.color = color;
-    const std::array<Vector2, 2> corners{Vector2(rect.xMin(), rect.yMin()), Vector2(rect.xMax(), rect.yMax())};
+    const std::array<Vector2, 2> corners{Vector2(rect.xMin(), rect.yMin()),
+                                         Vector2(rect.xMax(), rect.yMax())};
     Record(std::move(draw), ReachOf(corners));
 }
 
@@ -379,7 +378,9 @@ void SdlRenderer::RunTriangles(const ImageDraw& image, const Quad& corners) {
     if (image.texture == nullptr) {
         const Color32 fill(image.color);
         const SDL_Color color{fill.r, fill.g, fill.b, fill.a};
-        const auto vertex = [&](std::size_t i) { return SDL_Vertex{{corners[i].x, corners[i].y}, color, {0.0f, 0.0f}}; };
+        const auto vertex = [&](std::size_t i) {
+            return SDL_Vertex{{corners[i].x, corners[i].y}, color, {0.0f, 0.0f}};
+        };
         const SDL_Vertex first[3] = {vertex(0), vertex(1), vertex(2)};
         const SDL_Vertex second[3] = {vertex(0), vertex(2), vertex(3)};
         SDL_SetRenderDrawBlendMode(sdl(), SDL_BLENDMODE_BLEND);
@@ -459,8 +460,8 @@ void SdlRenderer::RunTurned(const FrameDraw& draw) {
         return;
     }
     if (!turned || stretched) {
-        // Unturned copies keep their mirroring too, and only their part inside the frame, and are then copied as
-        // they are.
+        // Unturned copies keep their mirroring too, and only their part inside the frame, and are then copied
+        // as they are.
         const SDL_Rect shown = Intersection(to, {0, 0, width_, height_});
         if (!turned && (shown.w <= 0 || shown.h <= 0)) {
             return;
@@ -477,7 +478,8 @@ void SdlRenderer::RunTurned(const FrameDraw& draw) {
         if (copy != nullptr) {
             Tint(copy, tint);
             if (turned) {
-                SDL_RenderCopyExF(sdl(), copy, nullptr, &target, draw.degrees, &center, static_cast<SDL_RendererFlip>(flip));
+                SDL_RenderCopyExF(sdl(), copy, nullptr, &target, draw.degrees, &center,
+                                  static_cast<SDL_RendererFlip>(flip));
             } else {
                 SDL_RenderCopy(sdl(), copy, nullptr, &shown);
             }
@@ -485,7 +487,8 @@ void SdlRenderer::RunTurned(const FrameDraw& draw) {
         }
     }
     Tint(texture, tint);
-    SDL_RenderCopyExF(sdl(), texture, &from, &target, draw.degrees, &center, static_cast<SDL_RendererFlip>(flip));
+    SDL_RenderCopyExF(sdl(), texture, &from, &target, draw.degrees, &center,
+                      static_cast<SDL_RendererFlip>(flip));
 }
 
 void SdlRenderer::RunFill(const FrameDraw& draw) {
@@ -510,8 +513,8 @@ void SdlRenderer::RunText(const FrameDraw& draw) {
     int lineTop = 0;
     for (const auto& line : rendered->lines) {
         if (line.texture) {
-            const float lineX =
-                Align(blockX, static_cast<float>(rendered->width), static_cast<float>(line.width), horizontal);
+            const float lineX = Align(blockX, static_cast<float>(rendered->width),
+                                      static_cast<float>(line.width), horizontal);
             const SDL_Rect target{Round(lineX), Round(blockY) + lineTop, line.width, line.height};
             Tint(line.texture.get(), tint);
             SDL_RenderCopy(sdl(), line.texture.get(), nullptr, &target);

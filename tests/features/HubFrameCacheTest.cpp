@@ -1,5 +1,6 @@
 #include "HubFixture.h"
 #include "engine/render/SoftwareRenderer.h"
+#include "tests/support/Outfits.h"
 
 #include <cstddef>
 #include <memory>
@@ -27,24 +28,6 @@ std::size_t DifferingPixels(const engine::SoftwareRenderer& a, const engine::Sof
     return differing + (left.size() > right.size() ? left.size() - right.size() : right.size() - left.size());
 }
 
-// The first outfit suit's items, as the hub's doll wears a saved outfit.
-std::vector<std::shared_ptr<zereziv::BodyJsonObject>> FirstSuitItems() {
-    const auto store = zereziv::DataManager::Instance();
-    std::vector<std::shared_ptr<zereziv::BodyJsonObject>> items;
-    for (const auto& [id, suit] : store->TaoJson()) {
-        if (suit->dressType != 0) {
-            continue;
-        }
-        for (const int item : suit->group.itemId) {
-            if (const auto row = store->BodyJson().find(item); row != store->BodyJson().end()) {
-                items.push_back(row->second);
-            }
-        }
-        break;
-    }
-    return items;
-}
-
 class HubFrameCache : public HubFixture {};
 
 // The hub drawn frame after frame, redrawing only what changed, against the same frames drawn whole: the
@@ -57,7 +40,7 @@ TEST_F(HubFrameCache, RedrawingOnlyWhatChangedShowsTheSameHubPixelForPixel) {
     bool redrewLess = false;
     for (int frame = 0; frame < 10; ++frame) {
         if (frame == 4) {
-            const auto items = FirstSuitItems();
+            const auto items = zereziv::testing::FirstSuitItems();
             ASSERT_FALSE(items.empty());
             hub.ChangeStartPlayer(items);
         }
