@@ -3,6 +3,7 @@
 // size, the texts' lines), unscaled, in the frame's format, blended once each, after a full-frame copy.
 #include "engine/io/resources/Resources.h"
 #include "engine/render/Font.h"
+#include "engine/render/FontLibrary.h"
 #include "engine/render/SoftwareRenderer.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/TextLayout.h"
