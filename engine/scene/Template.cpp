@@ -18,8 +18,16 @@ Template::Template(std::string source, nlohmann::json document)
         }
     } else {
         roots_.push_back(&document_);
-        name_ = document_.value("name", std::string("GameObject"));
+        name_ = NameOf(document_);
     }
+}
+
+std::string Template::NameOf(const nlohmann::json& description) {
+    if (!description.is_object()) {
+        return "GameObject";
+    }
+    const auto name = description.find("name");
+    return name != description.end() && name->is_string() ? name->get<std::string>() : "GameObject";
 }
 
 const std::vector<std::string>& Template::Extensions() {
@@ -40,6 +48,10 @@ std::shared_ptr<Template> Template::LoadFromFile(const std::filesystem::path& fi
         document = nlohmann::json::parse(text.str());
     } catch (const nlohmann::json::parse_error& e) {
         Debug::LogError(fmt::format("{}: malformed JSON at byte {}: {}", file.string(), e.byte, e.what()));
+        return nullptr;
+    } catch (const nlohmann::json::exception& e) {
+        // A number beyond every width ("1e400") is refused as out of range, not as a parse error.
+        Debug::LogError(fmt::format("{}: malformed JSON: {}", file.string(), e.what()));
         return nullptr;
     }
     const bool sceneShape = document.is_object() && document.contains("roots") && document["roots"].is_array();

@@ -27,6 +27,8 @@ public:
     const std::vector<const nlohmann::json*>& roots() const { return roots_; }
 
     static const std::vector<std::string>& Extensions();
+    // An object description's name: "GameObject" when it has none that is a string, or is no object.
+    static std::string NameOf(const nlohmann::json& description);
     // Reads and checks the file; a malformed one gives one error line naming the file and the place.
     static std::shared_ptr<Template> LoadFromFile(const std::filesystem::path& file, const std::string& name);
 

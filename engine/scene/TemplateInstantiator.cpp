@@ -4,6 +4,7 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Find.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Template.h"
 #include "engine/scene/World.h"
 
 #include <fmt/format.h>
@@ -27,7 +28,7 @@ std::string TemplateInstantiator::OutsideReference(const GameObject& object) {
 }
 
 GameObject* TemplateInstantiator::Build(const nlohmann::json& description, Transform* parent, Scene* scene) {
-    GameObject* root = BuildObject(description, description.value("name", std::string("GameObject")));
+    GameObject* root = BuildObject(description, Template::NameOf(description));
     if (root == nullptr) {
         return nullptr;
     }
@@ -62,7 +63,8 @@ GameObject* TemplateInstantiator::BuildObject(const nlohmann::json& description,
     std::unique_ptr<Transform> transform;
     const auto transformIt = description.find("transform");
     if (transformIt != description.end() && transformIt->is_object() && transformIt->contains("type")) {
-        const auto typeName = transformIt->value("type", std::string());
+        const auto& typeField = (*transformIt)["type"];
+        const auto typeName = typeField.is_string() ? typeField.get<std::string>() : std::string();
         const auto* type = ComponentRegistry::Global().Find(typeName);
         auto made = type != nullptr && type->create ? type->create() : nullptr;
         if (auto* asTransform = dynamic_cast<Transform*>(made.get())) {
@@ -109,7 +111,7 @@ GameObject* TemplateInstantiator::BuildObject(const nlohmann::json& description,
             Error(place, "\"children\" must be an array");
         } else {
             for (const auto& child : *it) {
-                const auto childPlace = place + "/" + child.value("name", std::string("GameObject"));
+                const auto childPlace = place + "/" + Template::NameOf(child);
                 if (GameObject* built = BuildObject(child, childPlace)) {
                     built->transform().parent_ = &obj.transform();
                     obj.transform().children_.push_back(&built->transform());

@@ -1,5 +1,7 @@
 #include "engine/io/json/JsonReader.h"
 
+#include "engine/io/json/TreeBuilder.h"
+
 #include <charconv>
 #include <cmath>
 
@@ -10,7 +12,7 @@ namespace {
 using nlohmann::ordered_json;
 
 // Deep enough for any record; bounds the recursion of copying and reading a parsed tree.
-constexpr int kMaxDepth = 512;
+constexpr std::size_t kMaxDepth = 512;
 
 } // namespace
 
@@ -87,21 +89,12 @@ bool ReadDouble(const ordered_json& node, double& out) {
 }
 
 bool ParseText(std::string_view text, ordered_json& tree, std::string& error) {
-    bool tooDeep = false;
-    auto limitDepth = [&tooDeep](int depth, ordered_json::parse_event_t, ordered_json&) {
-        tooDeep = tooDeep || depth > kMaxDepth;
-        return !tooDeep;
-    };
-    try {
-        tree = ordered_json::parse(text.begin(), text.end(), limitDepth);
-    } catch (const ordered_json::exception& parseError) {
-        error = std::string("malformed JSON: ") + parseError.what();
+    TreeBuilder builder(kMaxDepth);
+    if (!ordered_json::sax_parse(text.begin(), text.end(), &builder)) {
+        error = builder.error();
         return false;
     }
-    if (tooDeep) {
-        error = "malformed JSON: nested deeper than " + std::to_string(kMaxDepth) + " levels";
-        return false;
-    }
+    tree = builder.Take();
     return true;
 }
 

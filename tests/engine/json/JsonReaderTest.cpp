@@ -1,6 +1,9 @@
 #include "tests/engine/json/JsonTestRecords.h"
 
+#include "engine/io/json/Json.h"
+
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <cstdint>
 #include <string>
@@ -181,6 +184,40 @@ TEST(JsonReaderTest, MalformedTextIsAnErrorResult) {
     }
     const std::string deepEnough = R"({"param1":)" + std::string(100, '[') + std::string(100, ']') + "}";
     EXPECT_TRUE(FromJson<Save>(deepEnough));
+}
+
+TEST(JsonReaderTest, ObjectsNestedDeepReadInOnePass) {
+    // Each level has keys after its nested object, which made the library's tree builder copy every
+    // subtree once per level: this reply took minutes.
+    std::string reply = R"({"code":0,"data":)";
+    std::string prizes = "1";
+    for (int prize = 1; prize < 1000; ++prize) {
+        prizes += ",1";
+    }
+    const std::string siblings = R"(,"adLimit":5,"prizes":[)" + prizes + "]}";
+    for (int level = 0; level < 500; ++level) {
+        reply += R"({"free":)";
+    }
+    reply += "true";
+    for (int level = 0; level < 500; ++level) {
+        reply += siblings;
+    }
+    reply += "}";
+    nlohmann::ordered_json tree;
+    std::string error;
+    ASSERT_TRUE(engine::json::ParseText(reply, tree, error)) << error;
+    const nlohmann::ordered_json* inner = &tree["data"];
+    for (int level = 1; level < 500; ++level) {
+        inner = &(*inner)["free"];
+    }
+    EXPECT_EQ(inner->dump().substr(0, 27), R"({"free":true,"adLimit":5,"p)");
+}
+
+TEST(JsonReaderTest, RepeatedKeysKeepTheFirstPlaceAndTheLastValue) {
+    nlohmann::ordered_json tree;
+    std::string error;
+    ASSERT_TRUE(engine::json::ParseText(R"({"b":1,"a":{"x":1,"x":[2]},"b":3,"c":null})", tree, error)) << error;
+    EXPECT_EQ(tree.dump(), R"({"b":3,"a":{"x":[2]},"c":null})");
 }
 
 TEST(JsonReaderTest, JsonValueFieldMapsLater) {

@@ -78,6 +78,8 @@ TEST_F(TemplateTest, BrokenFilesGiveClearErrorLinesAndNothingCrashes) {
         {"Prefabs/Unknown", true, 1, "Unknown.json: Unknown/Child component 0: unknown component type 'NoSuchThing'"},
         {"Prefabs/BadFields", true, 3, "BadFields.json: BadFields component 0 (Probe): field 'label': expected a string"},
         {"Prefabs/Missing", false, 1, "Instantiate: no template at 'Prefabs/Missing' in the resources"},
+        {"Prefabs/NamedByNumber", true, 3, "NamedByNumber.json: GameObject/GameObject: \"name\" must be a string"},
+        {"Prefabs/NumberTooBig", false, 1, "NumberTooBig.json: malformed JSON: [json.exception.out_of_range.406]"},
     };
     for (const auto& c : cases) {
         engine::Debug::ClearJournal();

@@ -1,6 +1,7 @@
 #include "net/messages/BackMsgLogin.h"
 
 #include "engine/io/json/Json.h"
+#include "tests/net/messages/GoldenReplies.h"
 
 #include <gtest/gtest.h>
 
@@ -12,35 +13,7 @@ namespace zereziv {
 namespace {
 
 using BackMsg::Login;
-
-// A whole account: outfit slot 1 never saved, slot 2 holding an outfit; room slot 1 holding two objects.
-constexpr const char* kAccount = R"({
-  "code": 0,
-  "data": {
-    "name": "Mia", "avatar": "head_3", "token": "tok-81f2", "box": "", "country": "France",
-    "diamond": 120, "gold": 5400, "guide": 1, "pid": 100234, "piece": "1001#1010#2002",
-    "role": [
-      {"data": null, "id": 1},
-      {"data": {"param1": [
-          {"zerezivID": 1010, "BigEquipTypeID": 10, "isShowStore": 1, "layerIndex01": 60, "layerIndex02": 0,
-           "SmallEquipType": 4, "isNew": 0, "isUnlock": 1, "productPrice": 0, "tag": 10014, "tagValue": 0,
-           "colorId": 7},
-          {"zerezivID": 2002, "BigEquipTypeID": 2, "SmallEquipType": 1, "colorId": 18}
-        ], "param2": null, "param3": null}, "id": 2}
-    ],
-    "room": [
-      {"data": {"param1": [
-          {"zerezivId": 301, "categoryId": 15, "name": "", "myScale": 0.75, "isShow": 1, "layerIndex": 4,
-           "xPos": -120.5, "yPos": 33, "ratio": 0, "FlipDir": 1, "repeatLimit": 5},
-          {"zerezivId": 900, "categoryId": 100, "myScale": 1, "ratio": 2}
-        ], "param2": [], "param3": null}, "id": 1},
-      {"data": null, "id": 2}
-    ],
-    "sign": 3, "signTime": 5400, "suit": "12#40", "notice": "", "modifyName": 1, "ticket": 8,
-    "recharge": 0, "likeCount": 5, "upCount": 3, "subscribe": 0, "lookCount": 10, "lookAdCount": 2,
-    "firstSign": 0, "bind": true, "skipAd": 0, "wish": true
-  }
-})";
+using testing::kAccount;
 
 TEST(BackMsgLogin, ReadsAWholeAccount) {
     const auto reply = engine::json::FromJson<Login>(kAccount);

@@ -5,6 +5,7 @@
 #include "net/messages/BackMsgSocial.h"
 
 #include "engine/io/json/Json.h"
+#include "tests/net/messages/GoldenReplies.h"
 
 #include <gtest/gtest.h>
 
@@ -30,128 +31,10 @@ template <class T> std::string ErrorOf(std::string_view text) {
     return reply ? "read" : reply.Error();
 }
 
-struct ReplyCase {
-    const char* record;
-    std::string (*reread)(std::string_view);
-    const char* text;
-};
-
-constexpr const char* kRank =
-    R"({"pid":100777,"name":"Lena","country":"Germany","avatar":"head_2","box":"","good":88,"picture":[)"
-    R"({"zerezivID":1010,"BigEquipTypeID":10,"isShowStore":1,"layerIndex01":60,"layerIndex02":0,)"
-    R"("SmallEquipType":4,"isNew":0,"isUnlock":1,"productPrice":0,"tag":10014,"tagValue":0,"colorId":7}]})";
-
 TEST(BackMsg, EveryReplyReadsItsTypicalSuccessBody) {
-    const std::string rank = kRank;
-    const std::string likeRank =
-        R"({"code":0,"data":{"ranks":[)" + rank + R"(,{"pid":100778,"name":"Ana","country":"Spain",)" +
-        R"("avatar":"head_1","box":"frame_2","good":61,"picture":[]}],"owen":0,"maxPage":5,"page":1}})";
-    const std::string likeRankFind = R"({"code":0,"data":{"info":)" + rank + R"(,"ranking":14}})";
-    const std::string oneRank = R"({"code":0,"data":{"info":)" + rank + R"(,"ranking":1}})";
-    const ReplyCase cases[] = {
-        // Account and session.
-        {"Relogin", &Reread<BackMsg::Relogin>, R"({"code":0,"data":{"token":"tok-9a41"}})"},
-        {"Bind", &Reread<BackMsg::Bind>, R"({"code":0,"data":{"relogin":true,"pid":100412}})"},
-        {"ModifyName", &Reread<BackMsg::ModifyName>, R"({"code":0,"data":{"name":"Mia Rose","gold":4900}})"},
-        {"ModifyAvatar", &Reread<BackMsg::ModifyAvatar>, R"({"code":0,"data":{"avatar":"head_7"}})"},
-        {"ModifyCountry", &Reread<BackMsg::ModifyCountry>, R"({"code":0,"data":{"country":"Brazil"}})"},
-        {"Heart", &Reread<BackMsg::Heart>,
-         R"({"code":0,"data":[{"type":1,"status":true},{"type":2,"status":false},{"type":3,"status":true},)"
-         R"({"type":4,"status":false}]})"},
-        {"Logout", &Reread<BackMsg::Logout>, R"({"code":0})"},
-        {"Feedback", &Reread<BackMsg::Feedback>, R"({"code":0})"},
-        {"Guide", &Reread<BackMsg::Guide>, R"({"code":0})"},
-        {"BackUrl", &Reread<BackMsg::BackUrl>,
-         R"({"serverUrl":"https://game.example.net/game/","status":0})"},
-        // Save slots, shop and purchases.
-        {"Save", &Reread<BackMsg::Save>, R"({"code":0,"data":{"type":1,"id":2}})"},
-        {"UnlockGrid", &Reread<BackMsg::UnlockGrid>,
-         R"({"code":0,"data":{"type":0,"id":4,"gold":3000,"diamond":95}})"},
-        {"UnlockItem", &Reread<BackMsg::UnlockItem>,
-         R"({"code":0,"data":{"id":2002,"gold":5100,"diamond":120}})"},
-        {"Buy", &Reread<BackMsg::Buy>, R"({"code":0,"data":{"packageId":40,"diamond":20,"gold":5400}})"},
-        {"WishSuit", &Reread<BackMsg::WishSuit>,
-         R"({"code":0,"data":{"shop":[{"suit":12,"discount":80,"pieceCount":3},)"
-         R"({"suit":40,"discount":50,"pieceCount":6}]}})"},
-        {"Exchange", &Reread<BackMsg::Exchange>,
-         R"({"code":0,"data":{"gold":7400,"diamond":100,"type":2,"ticket":3}})"},
-        {"CreateOrder", &Reread<BackMsg::CreateOrder>,
-         R"({"code":0,"data":{"orderId":9007199254740993,"id":4}})"},
-        {"Notify", &Reread<BackMsg::Notify>,
-         R"({"code":0,"data":{"id":4,"diamond":420,"ticket":10,"recharge":1,"suitId":61}})"},
-        {"Subscribe", &Reread<BackMsg::Subscribe>,
-         R"({"code":0,"data":{"subscribe":1,"suitId":77,"type":0}})"},
-        {"WatchAd", &Reread<BackMsg::WatchAd>,
-         R"({"code":0,"data":{"gold":5600,"count":4,"lookAdCount":2,"ticket":9}})"},
-        // Rewards and timed features.
-        {"Sign", &Reread<BackMsg::Sign>,
-         R"({"code":0,"data":{"signTime":86400,"sign":4,"rewardType":2,"rewardData":1010}})"},
-        {"GreenSign", &Reread<BackMsg::GreenSign>,
-         R"({"code":0,"data":{"firstSign":3,"piece":[1010,2002],"suit":0}})"},
-        {"EmailList", &Reread<BackMsg::EmailList>,
-         R"({"code":0,"data":{"email":[{"eid":31,"title":"Welcome","content":"A gift for you","status":0,)"
-         R"("reward":"0*50;1*1000","time":"2024-05-01 10:00"},{"eid":30,"title":"Sorry","content":"",)"
-         R"("status":1,"reward":"2*1","time":"2024-04-28 09:30"}]}})"},
-        {"EmailReward", &Reread<BackMsg::EmailReward>,
-         R"({"code":0,"data":{"eid":31,"gold":6400,"diamond":170,"ticket":8}})"},
-        {"QuickGet", &Reread<BackMsg::QuickGet>,
-         R"({"code":0,"data":{"gold":6400,"diamond":170,"ticket":8}})"},
-        {"QuickDel", &Reread<BackMsg::QuickDel>, R"({"code":0})"},
-        {"OrderList", &Reread<BackMsg::OrderList>,
-         R"({"code":0,"data":{"tasks":[{"id":7,"name":"60012","eventTarget":-1,"presentCount":0,)"
-         R"("targetValue":1,"reward":"0*20","status":1},{"id":8,"name":"60013","eventTarget":9,)"
-         R"("presentCount":1,"targetValue":3,"reward":"1*300","status":0}]}})"},
-        {"OrderReward", &Reread<BackMsg::OrderReward>,
-         R"({"code":0,"data":{"reward":[{"itemType":0,"param":140}],"id":7}})"},
-        {"List", &Reread<BackMsg::List>,
-         R"({"code":0,"data":{"orders":[{"id":3,"title":"61003","desc":"61103","reward":"1*500;2*1",)"
-         R"("time":3600,"status":0}]}})"},
-        {"ListReward", &Reread<BackMsg::ListReward>,
-         R"({"code":0,"data":{"reward":[{"itemType":1,"param":5900},{"itemType":2,"param":9}],"id":3}})"},
-        {"WishInfo", &Reread<BackMsg::WishInfo>,
-         R"({"code":0,"data":{"free":true,"suit":40,"count":2,"interval":0,"adLimit":3,"lookCount":1,)"
-         R"("pieces":[{"id":4001,"isLock":false},{"id":4002,"isLock":true}]}})"},
-        {"Wish", &Reread<BackMsg::Wish>,
-         R"({"code":0,"data":{"type":3,"param":4002,"free":false,"interval":28800,"adLimit":3,"lookCount":2}})"},
-        {"TurnTable", &Reread<BackMsg::TurnTable>,
-         R"({"code":0,"data":{"free":true,"adLimit":5,"lookCount":0,"interval":0,"prizes":[)"
-         R"({"id":1,"icon":"diamond_3","count":30},{"id":2,"icon":"gold_2","count":500}]}})"},
-        {"DrawWheels", &Reread<BackMsg::DrawWheels>,
-         R"({"code":0,"data":{"type":1,"id":2,"param":500,"icon":"gold_2","free":false,"adLimit":5,)"
-         R"("lookCount":1,"interval":14400,"itemId":1}})"},
-        // Upload, likes and rankings.
-        {"UpPicture", &Reread<BackMsg::UpPicture>, R"({"code":0,"data":{"count":2}})"},
-        {"Like", &Reread<BackMsg::Like>, R"({"code":0,"data":{"ticket":7,"like":4,"otherId":100777}})"},
-        {"LikeRank", &Reread<BackMsg::LikeRank>, likeRank.c_str()},
-        {"LikeRankFind", &Reread<BackMsg::LikeRankFind>, likeRankFind.c_str()},
-        {"OneRank", &Reread<BackMsg::OneRank>, oneRank.c_str()},
-        {"Honor", &Reread<BackMsg::Honor>,
-         R"({"code":0,"data":[{"week":19,"info":[{"pid":100777,"name":"Lena","country":"Germany",)"
-         R"("avatar":"head_2","box":"","good":88}]},{"week":18,"info":[]}]})"},
-        // Cat cafe.
-        {"BarInfo", &Reread<BackMsg::BarInfo>,
-         R"({"code":0,"data":{"diamond":120,"money":3400,"star":12,"income":45,"food":[1,2,5],)"
-         R"("consumer":[1,3],"ornament":[{"type":0,"id":101,"status":2},{"type":0,"id":102,"status":1}],)"
-         R"("tableEarning":[{"tableType":1,"foods":3}],"guide":1}})"},
-        {"Income", &Reread<BackMsg::Income>, R"({"code":0,"data":{"money":260,"max":1200}})"},
-        {"GetIncome", &Reread<BackMsg::GetIncome>, R"({"code":0,"data":{"money":3660}})"},
-        {"Unlock", &Reread<BackMsg::Unlock>,
-         R"({"code":0,"data":{"money":2900,"star":13,"type":1,"id":6,"consumer":4}})"},
-        {"Use", &Reread<BackMsg::Use>, R"({"code":0,"data":{"id":102}})"},
-        {"ExchangeCatCoin", &Reread<BackMsg::ExchangeCatCoin>,
-         R"({"code":0,"data":{"type":1,"diamond":10,"money":1000}})"},
-        {"DiamondExchangeCatCoin", &Reread<BackMsg::DiamondExchangeCatCoin>,
-         R"({"code":0,"data":{"diamond":110,"money":4400}})"},
-        {"OrderFood", &Reread<BackMsg::OrderFood>, R"({"code":0,"data":{"tableType":2,"foodId":5}})"},
-        {"FoodEarning", &Reread<BackMsg::FoodEarning>,
-         R"({"code":0,"data":{"tableType":2,"money":4460,"addMoney":60}})"},
-        {"Ad", &Reread<BackMsg::Ad>, R"({"code":0})"},
-        {"Food", &Reread<BackMsg::Food>, R"({"code":0,"data":{"money":4460}})"},
-        {"PayFood", &Reread<BackMsg::PayFood>, R"({"code":0,"data":{"tableType":2}})"},
-    };
-    for (const ReplyCase& c : cases) {
-        EXPECT_EQ(c.reread(c.text), c.text) << c.record;
-    }
+    testing::ForEachGoldenReply([]<class T>(const char* record, std::string_view text) {
+        EXPECT_EQ(Reread<T>(text), text) << record;
+    });
 }
 
 // What a listener sees of a refusal: the code, and whether any data came with it.

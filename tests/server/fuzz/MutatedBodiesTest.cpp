@@ -1,3 +1,4 @@
+#include "tests/fuzz/Mutator.h"
 #include "tests/server/GoldenBodies.h"
 
 #include "server/Config.h"
@@ -20,7 +21,6 @@
 #include <filesystem>
 #include <map>
 #include <mutex>
-#include <random>
 #include <string>
 #include <thread>
 #include <vector>
@@ -37,141 +37,7 @@ std::filesystem::path Fixture() {
     return std::filesystem::path(ZZ_TEST_DATA_DIR).parent_path().parent_path() / "data" / "content";
 }
 
-// Values of every JSON kind, and integers at the edges of the widths the records use.
-const std::vector<std::string> kOddValues = {"null",
-                                             "true",
-                                             "false",
-                                             "0",
-                                             "-1",
-                                             "1",
-                                             "32767",
-                                             "32768",
-                                             "-32769",
-                                             "2147483647",
-                                             "2147483648",
-                                             "-2147483649",
-                                             "9223372036854775807",
-                                             "9223372036854775808",
-                                             "1.5",
-                                             "1e308",
-                                             "-0",
-                                             "\"\"",
-                                             "\"12\"",
-                                             "\"abc\"",
-                                             "\"\\u0000\"",
-                                             "\"\\ud83d\\ude00\"",
-                                             "[]",
-                                             "{}",
-                                             "[[[[[]]]]]",
-                                             "{\"a\":{}}",
-                                             "\"" + std::string(300, 'x') + "\""};
-
-// One random edit of a request body: of its bytes, or of one of its JSON values when it is JSON.
-class Mutator {
-public:
-    explicit Mutator(std::uint64_t seed) : random_(seed) {}
-
-    std::string Mutate(const std::string& golden) {
-        switch (Below(8)) {
-        case 0:
-            return golden;
-        case 1:
-        case 2:
-            return Bytes(golden);
-        default:
-            return Values(golden);
-        }
-    }
-
-    std::size_t Below(std::size_t bound) {
-        return std::uniform_int_distribution<std::size_t>(0, bound - 1)(random_);
-    }
-
-private:
-    std::string Bytes(std::string text) {
-        for (std::size_t edits = 1 + Below(3); edits > 0; --edits) {
-            std::size_t at = text.empty() ? 0 : Below(text.size());
-            switch (Below(5)) {
-            case 0:
-                if (!text.empty()) {
-                    text[at] = static_cast<char>(Below(256));
-                }
-                break;
-            case 1:
-                text.insert(text.begin() + static_cast<std::ptrdiff_t>(at), static_cast<char>(Below(256)));
-                break;
-            case 2:
-                if (!text.empty()) {
-                    text.erase(at, 1 + Below(8));
-                }
-                break;
-            case 3:
-                text.resize(at);
-                break;
-            default:
-                text.insert(at, text.substr(at, Below(16)));
-                break;
-            }
-        }
-        return text;
-    }
-
-    std::string Values(const std::string& golden) {
-        auto tree = nlohmann::ordered_json::parse(golden, nullptr, false);
-        if (tree.is_discarded()) {
-            return Bytes(golden);
-        }
-        std::vector<nlohmann::ordered_json*> nodes;
-        Collect(tree, nodes);
-        auto* node = nodes[Below(nodes.size())];
-        switch (Below(4)) {
-        case 0:
-            *node = nlohmann::ordered_json::parse(kOddValues[Below(kOddValues.size())]);
-            break;
-        case 1:
-            if (node->is_object() && !node->empty()) {
-                auto key = std::next(node->begin(), static_cast<std::ptrdiff_t>(Below(node->size()))).key();
-                node->erase(key);
-            } else {
-                *node = nullptr;
-            }
-            break;
-        case 2:
-            if (node->is_object()) {
-                (*node)["extra" + std::to_string(Below(3))] =
-                    nlohmann::ordered_json::parse(kOddValues[Below(kOddValues.size())]);
-            } else if (node->is_array()) {
-                node->push_back(node->empty() ? nlohmann::ordered_json(1) : (*node)[Below(node->size())]);
-            } else if (node->is_number_integer()) {
-                *node = node->get<std::int64_t>() + static_cast<std::int64_t>(Below(5)) - 2;
-            }
-            break;
-        default:
-            if (node->is_array()) {
-                // Many copies of the list's items: long lists of records.
-                auto copy = *node;
-                for (std::size_t i = Below(300); i > 0 && !copy.empty(); --i) {
-                    node->push_back(copy[i % copy.size()]);
-                }
-            } else {
-                *node = nlohmann::ordered_json::array({*node});
-            }
-            break;
-        }
-        return tree.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
-    }
-
-    static void Collect(nlohmann::ordered_json& node, std::vector<nlohmann::ordered_json*>& nodes) {
-        nodes.push_back(&node);
-        if (node.is_structured()) {
-            for (auto& child : node) {
-                Collect(child, nodes);
-            }
-        }
-    }
-
-    std::mt19937_64 random_;
-};
+using fuzz::Mutator;
 
 struct Player {
     std::int32_t pid = 0;
