@@ -350,7 +350,7 @@ void Login::LoginHandler(const std::string& msg) {
         LoginFailed(ServerErrorCode);
         return;
     }
-    if (!ReplyCodePasses(reply.Value().code)) {
+    if (!SmallTools::RequestStatus(reply.Value().code)) {
         LoginFailed(reply.Value().code);
         return;
     }
@@ -616,7 +616,7 @@ void Login::ReloginHandler(const std::string& msg) {
     }
     // A relogin refused as expired would only ask for another relogin, and so on without end.
     const std::int32_t code = reply.Value().code;
-    if (code == SmallTools::ReloginCode || !ReplyCodePasses(code)) {
+    if (code == SmallTools::ReloginCode || !SmallTools::RequestStatus(code)) {
         LoginFailed(code);
         return;
     }

@@ -14,8 +14,4 @@ void ReplyFailed(const ReplyCheck& check, std::string_view reason) {
     }
 }
 
-bool ReplyCodePasses(int code) {
-    return SmallTools::RequestStatus(code);
-}
-
 } // namespace zereziv

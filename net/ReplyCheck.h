@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/SmallTools.h"
 #include "engine/io/json/Json.h"
 
 #include <memory>
@@ -34,9 +35,6 @@ inline constexpr int ServerErrorCode = 2;
 // Tells of a failed reply as the check says: one warning line, and the toast where it asks for one.
 void ReplyFailed(const ReplyCheck& check, std::string_view reason);
 
-// Whether a reply's code passes; a refusing code shows its toast.
-bool ReplyCodePasses(int code);
-
 // The reply in msg when it reads and its code passes; nothing otherwise, the failure told.
 template <class Reply> std::optional<Reply> PassedReply(const std::string& msg, const ReplyCheck& check) {
     auto reply = engine::json::FromJson<Reply>(msg);
@@ -44,7 +42,8 @@ template <class Reply> std::optional<Reply> PassedReply(const std::string& msg, 
         ReplyFailed(check, check.carriesToken ? std::string_view() : std::string_view(reply.Error()));
         return std::nullopt;
     }
-    if (!ReplyCodePasses(reply.Value().code)) {
+    // A refusing code has shown its toast.
+    if (!SmallTools::RequestStatus(reply.Value().code)) {
         return std::nullopt;
     }
     return std::move(reply.Value());

@@ -16,45 +16,19 @@ Runtime& Rt() {
 
 } // namespace
 
-RuntimePlatform Application::platform() {
-    return Rt().application().platform;
-}
-const std::string& Application::version() {
-    return Rt().application().version;
-}
-const std::string& Application::identifier() {
-    return Rt().application().identifier;
-}
-const std::string& Application::systemLanguage() {
-    return Rt().application().systemLanguage;
-}
-NetworkReachability Application::internetReachability() {
-    return Rt().application().reachability;
-}
-bool Application::runInBackground() {
-    return Rt().application().runInBackground;
-}
-void Application::SetRunInBackground(bool run) {
-    Rt().application().runInBackground = run;
-}
-const std::string& Application::persistentDataPath() {
-    return Rt().folders().persistentDataPath();
-}
-void Application::Quit() {
-    Rt().world().Quit();
-}
-void Application::OpenURL(const std::string& url) {
-    Rt().OpenURL(url);
-}
+RuntimePlatform Application::platform() { return Rt().application().platform; }
+const std::string& Application::version() { return Rt().application().version; }
+const std::string& Application::identifier() { return Rt().application().identifier; }
+const std::string& Application::systemLanguage() { return Rt().application().systemLanguage; }
+NetworkReachability Application::internetReachability() { return Rt().application().reachability; }
+bool Application::runInBackground() { return Rt().application().runInBackground; }
+void Application::SetRunInBackground(bool run) { Rt().application().runInBackground = run; }
+const std::string& Application::persistentDataPath() { return Rt().folders().persistentDataPath(); }
+void Application::Quit() { Rt().world().Quit(); }
+void Application::OpenURL(const std::string& url) { Rt().OpenURL(url); }
 
-int Screen::width() {
-    return Rt().application().screenWidth;
-}
-int Screen::height() {
-    return Rt().application().screenHeight;
-}
-float Screen::dpi() {
-    return Rt().application().dpi;
-}
+int Screen::width() { return Rt().application().screenWidth; }
+int Screen::height() { return Rt().application().screenHeight; }
+float Screen::dpi() { return Rt().application().dpi; }
 
 } // namespace engine

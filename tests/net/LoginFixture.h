@@ -31,6 +31,7 @@
 #include "server/FaultRule.h"
 #include "tests/support/GameSession.h"
 #include "tests/support/LocalGameServer.h"
+#include "tests/support/PanelHolders.h"
 #include "tests/support/RunFrames.h"
 
 #include <gtest/gtest.h>
@@ -133,15 +134,7 @@ public:
     // are loaded.
     void Bare() {
         MakeWorld();
-        auto& game = world();
-        auto& root = game.CreateObject("ZezevodOvivObject");
-        for (const char* name : {"DefaultCanvas", "Before"}) {
-            auto& canvas = game.CreateObject(name, std::make_unique<engine::RectTransform>());
-            canvas.transform().SetParent(&root.transform(), false);
-            auto& mask = game.CreateObject("mask", std::make_unique<engine::RectTransform>());
-            mask.transform().SetParent(&canvas.transform(), false);
-            mask.AddComponent<engine::Image>().SetEnabled(false);
-        }
+        zereziv::testing::MakePanelHolders(world());
         ASSERT_NE(engine::Instantiate(std::string_view("Prefabs/Common")), nullptr);
         ASSERT_TRUE(zereziv::SmallTools::_instance);
         zereziv::SmallTools::_instance->InsTips(Before());

@@ -6,6 +6,7 @@
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/World.h"
 #include "tests/support/GameSession.h"
+#include "tests/support/PanelHolders.h"
 
 #include <gtest/gtest.h>
 
@@ -55,11 +56,7 @@ TEST_F(TemplatesAndScenesTest, EveryTemplateBuildsAndRunsItsFirstFrame) {
     ASSERT_FALSE(templates.empty());
     for (const auto& path : templates) {
         zereziv::testing::GameSession session;
-        // The scene nodes that the shared object and the account panel put their panels under.
-        auto& world = session.test().world();
-        auto& scene = world.CreateObject("ZezevodOvivObject");
-        world.CreateObject("DefaultCanvas").transform().SetParent(&scene.transform(), false);
-        world.CreateObject("Before").transform().SetParent(&scene.transform(), false);
+        zereziv::testing::MakePanelHolders(session.test().world());
         EXPECT_NE(engine::Instantiate(std::string_view(path)), nullptr) << path;
         session.test().Step(2);
         ExpectNoErrors(session, path);
