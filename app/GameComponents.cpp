@@ -1,5 +1,6 @@
 #include "app/GameComponents.h"
 
+#include "cafe/CafeComponents.h"
 #include "core/CoreComponents.h"
 #include "features/HubComponents.h"
 #include "net/LoginComponents.h"
@@ -14,6 +15,7 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
     RegisterLoginComponents(registry);
     RegisterDollComponents(registry);
     RegisterHubComponents(registry);
+    cafe::RegisterCafeComponents(registry);
 }
 
 } // namespace zereziv

@@ -1,0 +1,13 @@
+#include "cafe/CafeComponents.h"
+
+#include "cafe/Controller.h"
+
+#include "engine/scene/ComponentRegistry.h"
+
+namespace zereziv::cafe {
+
+void RegisterCafeComponents(engine::ComponentRegistry& registry) {
+    registry.Register<Controller>("Controller", &Controller::Declare);
+}
+
+} // namespace zereziv::cafe

@@ -1,0 +1,81 @@
+#pragma once
+
+#include "engine/text/EnumNames.h"
+
+namespace zereziv::cafe {
+
+// What a message on the cafe's bus asks for or reports. The numbers are the cafe's own.
+enum class Command {
+    StartScene = 0,
+    OpenPanel = 1,
+    ClosePanel = 2,
+    Reception = 3,
+    AdsReception = 4,
+    AdsReceptionRequest = 5,
+    SendInventory = 6,
+    UpdateDiamond = 7,
+    UpdateStar = 8,
+    UpdateCatCoin = 9,
+    UpdateFacilityShow = 10,
+    Init = 11,
+    UnlockRequest = 12,
+    Unlock = 13,
+    OrderFoodRequest = 14,
+    OrderFoodFinish = 15,
+    FoodEarningRequest = 16,
+    FoodEarningFinish = 17,
+    GetExchangeListRequest = 18,
+    GetExchangeListFinish = 19,
+    ExchangeCatCoinRequest = 20,
+    IncomeRequest = 21,
+    IncomeFinish = 22,
+    Income = 23,
+    GetIncome = 24,
+    GetIncomeFinish = 25,
+    UseRequest = 26,
+    Use = 27,
+    CloseAdsReceptionPanel = 28,
+    Error = 29,
+    Relogin = 30,
+    MoveTop = 31,
+    Guide = 32,
+};
+
+// clang-format off
+ZZ_ENUM_NAMES(Command,
+              {Command::StartScene, "StartScene"},
+              {Command::OpenPanel, "OpenPanel"},
+              {Command::ClosePanel, "ClosePanel"},
+              {Command::Reception, "Reception"},
+              {Command::AdsReception, "AdsReception"},
+              {Command::AdsReceptionRequest, "AdsReceptionRequest"},
+              {Command::SendInventory, "SendInventory"},
+              {Command::UpdateDiamond, "UpdateDiamond"},
+              {Command::UpdateStar, "UpdateStar"},
+              {Command::UpdateCatCoin, "UpdateCatCoin"},
+              {Command::UpdateFacilityShow, "UpdateFacilityShow"},
+              {Command::Init, "Init"},
+              {Command::UnlockRequest, "UnlockRequest"},
+              {Command::Unlock, "Unlock"},
+              {Command::OrderFoodRequest, "OrderFoodRequest"},
+              {Command::OrderFoodFinish, "OrderFoodFinish"},
+              {Command::FoodEarningRequest, "FoodEarningRequest"},
+              {Command::FoodEarningFinish, "FoodEarningFinish"},
+              {Command::GetExchangeListRequest, "GetExchangeListRequest"},
+              {Command::GetExchangeListFinish, "GetExchangeListFinish"},
+              {Command::ExchangeCatCoinRequest, "ExchangeCatCoinRequest"},
+              {Command::IncomeRequest, "IncomeRequest"},
+              {Command::IncomeFinish, "IncomeFinish"},
+              {Command::Income, "Income"},
+              {Command::GetIncome, "GetIncome"},
+              {Command::GetIncomeFinish, "GetIncomeFinish"},
+              {Command::UseRequest, "UseRequest"},
+              {Command::Use, "Use"},
+              {Command::CloseAdsReceptionPanel, "CloseAdsReceptionPanel"},
+              {Command::Error, "Error"},
+              {Command::Relogin, "Relogin"},
+              {Command::MoveTop, "MoveTop"},
+              {Command::Guide, "Guide"});
+// clang-format on
+
+} // namespace zereziv::cafe
