@@ -1,5 +1,6 @@
 #include "core/CoreComponents.h"
 
+#include "core/AudioManager.h"
 #include "core/AwardPanel.h"
 #include "core/BeforeCanvas.h"
 #include "core/Boom.h"
@@ -29,6 +30,7 @@ void RegisterCoreComponents(engine::ComponentRegistry& registry) {
     registry.Register<CloundLaunchAni>("CloundLaunchAni", &CloundLaunchAni::Declare);
     registry.Register<BeforeCanvas>("BeforeCanvas", &BeforeCanvas::Declare);
     registry.Register<SmallTools>("SmallTools");
+    registry.Register<AudioManager>("AudioManager", &AudioManager::Declare);
     registry.Register<MenuMgr>("MenuMgr", &MenuMgr::Declare);
     registry.Register<AwardPanel>("AwardPanel");
     registry.Register<Boom>("Boom", &Boom::Declare);

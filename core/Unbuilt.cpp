@@ -25,7 +25,6 @@ constexpr struct {
     {Unbuilt::RoomEditor, "the room editor"},
     {Unbuilt::Screenshots, "the outfit screenshot panel"},
     {Unbuilt::Likes, "the like panel"},
-    {Unbuilt::Audio, "the audio manager"},
     {Unbuilt::DailySignIn, "the daily sign-in panel"},
     {Unbuilt::SuitShop, "the suit shop"},
     {Unbuilt::InAppPurchases, "the store purchase bridge"},

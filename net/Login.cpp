@@ -3,6 +3,7 @@
 #include "engine/scene/ComponentRegistry.h"
 
 #include "core/AssetsManager.h"
+#include "core/AudioManager.h"
 #include "core/AwardPanel.h"
 #include "core/CallBack.h"
 #include "core/DataManager.h"
@@ -253,6 +254,14 @@ std::shared_ptr<engine::Sprite> Login::GetHead(const std::string& headName) cons
     return found != headDic.end() ? found->second : nullptr;
 }
 
+void Login::SetMusic() {
+    if (!AudioManager::_instance) {
+        return;
+    }
+    NotBuiltYet(Unbuilt::AccountPanel, "the music switch's look");
+    AudioManager::_instance->BGM(AudioManager::IsOpenAudio());
+}
+
 void Login::DataLoadedHandler() {
     Init();
     InsCountry();
@@ -262,7 +271,7 @@ void Login::DataLoadedHandler() {
 engine::Routine Login::LoginGame(std::int32_t pid) {
     co_await engine::NextFrame{};
     gameObject().SetActive(false);
-    NotBuiltYet(Unbuilt::Audio, "the sound switch");
+    SetMusic();
     MakeSharedPopups();
     SendLogin(pid);
 }

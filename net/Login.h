@@ -108,6 +108,8 @@ public:
     void Init();
     // One row per country; a tapped row asks the server to change the player's country.
     void InsCountry();
+    // Applies the stored sound switch: the music plays when the sound is on and stops when it is off.
+    void SetMusic();
     // The head picture of that name; "head_01" for an empty or unknown name.
     std::shared_ptr<engine::Sprite> GetHead(const std::string& headName) const;
 

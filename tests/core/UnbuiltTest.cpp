@@ -30,7 +30,6 @@ TEST(UnbuiltTest, ListsTheFeaturesStillToBuild) {
                                                "RoomEditor",
                                                "Screenshots",
                                                "Likes",
-                                               "Audio",
                                                "DailySignIn",
                                                "SuitShop",
                                                "InAppPurchases",
