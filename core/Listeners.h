@@ -4,9 +4,11 @@
 #include "core/ChangeEvent.h"
 #include "core/EventCenter.h"
 #include "core/EventType.h"
+#include "merge/core/EventCenter.h"
 
 #include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace zereziv {
@@ -20,10 +22,14 @@ public:
     Listeners(const Listeners&) = delete;
     Listeners& operator=(const Listeners&) = delete;
 
-    // A numbered event of the event centre.
+    // A numbered event of the dress-up game's event centre.
     template <class... Args> void Add(EventType eventType, CallBack<Args...> callBack) {
-        EventCenter::AddListener(eventType, callBack);
-        removals_.push_back([eventType, callBack] { EventCenter::RemoveListener(eventType, callBack); });
+        AddTo<EventCenter>(eventType, std::move(callBack));
+    }
+
+    // A numbered event of the merge game's event centre.
+    template <class... Args> void Add(Qam_Cat::EventType eventType, CallBack<Args...> callBack) {
+        AddTo<Qam_Cat::EventCenter>(eventType, std::move(callBack));
     }
 
     // A change event of a shared manager. A manager dropped in the meantime has taken its handlers along.
@@ -42,6 +48,12 @@ public:
     void RemoveAll();
 
 private:
+    template <class Center, class Event, class... Args>
+    void AddTo(Event eventType, CallBack<Args...> callBack) {
+        Center::AddListener(eventType, callBack);
+        removals_.push_back([eventType, callBack] { Center::RemoveListener(eventType, callBack); });
+    }
+
     std::vector<std::function<void()>> removals_;
 };
 
