@@ -16,7 +16,6 @@ constexpr struct {
     Unbuilt id;
     const char* name;
 } Names[] = {
-    {Unbuilt::RewardedVideos, "the advert manager"},
     {Unbuilt::InterstitialsAndBanners, "the banner advert"},
     {Unbuilt::AdvertPanel, "the advert panel"},
     {Unbuilt::BuyDialog, "the buy dialog"},

@@ -21,8 +21,7 @@ TEST(UnbuiltTest, ListsTheFeaturesStillToBuild) {
     for (const auto& entry : engine::EnumNames<Unbuilt>()) {
         names.emplace_back(entry.name);
     }
-    EXPECT_EQ(names, (std::vector<std::string>{"RewardedVideos",
-                                               "InterstitialsAndBanners",
+    EXPECT_EQ(names, (std::vector<std::string>{"InterstitialsAndBanners",
                                                "AdvertPanel",
                                                "BuyDialog",
                                                "DressUpPanel",
