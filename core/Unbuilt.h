@@ -12,7 +12,6 @@ namespace zereziv {
 // that follows is a seam the feature fills.
 enum class Unbuilt {
     InterstitialsAndBanners,
-    AdvertPanel,
     BuyDialog,
     DressUpPanel,
     RoomItems,
@@ -44,7 +43,6 @@ enum class Unbuilt {
 // clang-format off
 ZZ_ENUM_NAMES(Unbuilt,
               {Unbuilt::InterstitialsAndBanners, "InterstitialsAndBanners"},
-              {Unbuilt::AdvertPanel, "AdvertPanel"},
               {Unbuilt::BuyDialog, "BuyDialog"},
               {Unbuilt::DressUpPanel, "DressUpPanel"},
               {Unbuilt::RoomItems, "RoomItems"},
