@@ -1,5 +1,6 @@
 #include "app/GameComponents.h"
 
+#include "bridges/BridgeComponents.h"
 #include "cafe/CafeComponents.h"
 #include "core/CoreComponents.h"
 #include "features/HubComponents.h"
@@ -15,6 +16,7 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
     RegisterLoginComponents(registry);
     RegisterDollComponents(registry);
     RegisterHubComponents(registry);
+    RegisterBridgeComponents(registry);
     cafe::RegisterCafeComponents(registry);
 }
 

@@ -1,6 +1,8 @@
 #include "app/ScriptPlayer.h"
 
 #include "app/DeviceControls.h"
+#include "core/PanelController.h"
+#include "core/PanelType.h"
 #include "device/DeviceServices.h"
 #include "engine/core/Debug.h"
 #include "engine/input/KeyCode.h"
@@ -171,6 +173,15 @@ bool ScriptPlayer::RunLine(const std::string& line) {
             return false;
         }
         runtime_.world().PostMessage(args[0], args[1], tail);
+        return StepFrames(1);
+    }
+    if (verb == "open") {
+        const auto panel = engine::TryParseEnum<PanelType>(rest);
+        if (!panel) {
+            failure_ = "unknown panel '" + rest + "'";
+            return false;
+        }
+        PanelController::Instance()->GotoPanel(*panel);
         return StepFrames(1);
     }
     if (verb == "device") {

@@ -15,7 +15,9 @@ namespace zereziv {
 
 // Plays a text script of player and device actions against the running game, one command a line:
 //   tap PATH | drag PATH DX DY | key NAME | wait SECONDS | frames N | message OBJECT METHOD TEXT
-//   device NAME ACTION | screenshot FILE | dump FILE | expect PATH TEXT
+//   device NAME ACTION | open PANEL | screenshot FILE | dump FILE | expect PATH TEXT
+// "open" opens a panel of the dress-up game's stack by its type name, as a button of a screen would, for a
+// panel whose screens are not built yet.
 // Blank lines and lines starting with "#" are skipped. The pointer goes through the real event system.
 class ScriptPlayer {
 public:

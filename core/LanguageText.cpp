@@ -21,4 +21,10 @@ void SetLanguageText(engine::Text* label, int number, std::string_view owner) {
     label->text = found->second;
 }
 
+std::string LanguageString(int number) {
+    const auto& texts = DataManager::Instance()->languageDic;
+    const auto found = texts.find(number);
+    return found != texts.end() ? found->second : std::to_string(number);
+}
+
 } // namespace zereziv

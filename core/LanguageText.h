@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 namespace engine {
@@ -11,5 +12,9 @@ namespace zereziv {
 // Writes language text `number` into label (none: nothing to write). A number the language table lacks
 // leaves the label as it was, with one warning that names owner.
 void SetLanguageText(engine::Text* label, int number, std::string_view owner);
+
+// Language text `number`, or the number in decimal when the table lacks it, for a toast that must say
+// something.
+std::string LanguageString(int number);
 
 } // namespace zereziv

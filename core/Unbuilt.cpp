@@ -16,9 +16,7 @@ constexpr struct {
     Unbuilt id;
     const char* name;
 } Names[] = {
-    {Unbuilt::RewardedVideos, "the advert manager"},
     {Unbuilt::InterstitialsAndBanners, "the banner advert"},
-    {Unbuilt::AdvertPanel, "the advert panel"},
     {Unbuilt::BuyDialog, "the buy dialog"},
     {Unbuilt::DressUpPanel, "the dress-up screen"},
     {Unbuilt::RoomItems, "the room items"},
@@ -65,7 +63,6 @@ constexpr struct {
     PanelType panel;
     Unbuilt owner;
 } Panels[] = {
-    {PanelType::Ads, Unbuilt::AdvertPanel},
     {PanelType::Buy, Unbuilt::BuyDialog},
     {PanelType::BuyLose, Unbuilt::BuyDialog},
     {PanelType::BuySucceed, Unbuilt::BuyDialog},

@@ -11,9 +11,7 @@ namespace zereziv {
 // The features of the game that are not built yet. Landing one deletes its value: every compile error
 // that follows is a seam the feature fills.
 enum class Unbuilt {
-    RewardedVideos,
     InterstitialsAndBanners,
-    AdvertPanel,
     BuyDialog,
     DressUpPanel,
     RoomItems,
@@ -44,9 +42,7 @@ enum class Unbuilt {
 
 // clang-format off
 ZZ_ENUM_NAMES(Unbuilt,
-              {Unbuilt::RewardedVideos, "RewardedVideos"},
               {Unbuilt::InterstitialsAndBanners, "InterstitialsAndBanners"},
-              {Unbuilt::AdvertPanel, "AdvertPanel"},
               {Unbuilt::BuyDialog, "BuyDialog"},
               {Unbuilt::DressUpPanel, "DressUpPanel"},
               {Unbuilt::RoomItems, "RoomItems"},

@@ -1,5 +1,6 @@
 #include "features/StartPanel.h"
 
+#include "bridges/Upltvmgr.h"
 #include "core/AssetsManager.h"
 #include "core/BeforeCanvas.h"
 #include "core/CallBack.h"
@@ -455,9 +456,8 @@ engine::Routine StartPanel::EnterQam() {
     } else {
         engine::Debug::LogWarning("StartPanel: the scene has no cloud transition to close");
     }
-    NotBuiltYet(Unbuilt::RewardedVideos, "dropping its callbacks");
-    if (HttpManager::instance) {
-        world().Destroy(HttpManager::instance->gameObject());
+    if (Upltvmgr::_instance) {
+        Upltvmgr::_instance->DestroyADS();
     }
     co_await engine::WaitForSeconds{1.0f};
     Login::ClearInstance(true);

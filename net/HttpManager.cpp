@@ -2,10 +2,12 @@
 
 #include "engine/scene/ComponentRegistry.h"
 
+#include "bridges/Upltvmgr.h"
 #include "core/ConstNumber.h"
 #include "core/DataManager.h"
 #include "core/EventCenter.h"
 #include "core/KorvuSdk.h"
+#include "core/LanguageText.h"
 #include "core/SmallTools.h"
 #include "engine/core/Debug.h"
 #include "engine/io/web/WebRequests.h"
@@ -14,6 +16,7 @@
 #include "engine/text/EnumNames.h"
 #include "engine/text/NumberParse.h"
 #include "net/CloudMsg.h"
+#include "net/ReplyCheck.h"
 #include "net/SDKController.h"
 #include "net/TokenRedaction.h"
 #include "net/URL.h"
@@ -35,17 +38,6 @@ constexpr float kHeartDelay = 1.0f;
 constexpr float kHeartPeriod = 40.0f;
 constexpr float kRevertDelay = 2.0f;
 constexpr int kOverlayFontSize = 30;
-
-// Only the code of a reply, read to keep a value-carrying request for its resend.
-struct ReplyCode {
-    std::int32_t code = 0;
-};
-ZZ_JSON_RECORD(ReplyCode, code)
-
-bool AsksForRelogin(const std::string& reply) {
-    auto read = engine::json::FromJson<ReplyCode>(reply);
-    return read && read.Value().code == 100;
-}
 
 // The requests that carry value for the player: after an expired login they are sent once more.
 bool CarriesValue(EventType type, const nlohmann::ordered_json& body) {
@@ -73,12 +65,6 @@ bool CarriesValue(EventType type, const nlohmann::ordered_json& body) {
 
 bool IsLogin(EventType type) {
     return type == EventType::Login || type == EventType::Relogin;
-}
-
-std::string LanguageText(int id) {
-    const auto& texts = DataManager::Instance()->languageDic;
-    const auto found = texts.find(id);
-    return found != texts.end() ? found->second : std::to_string(id);
 }
 
 void Toast(const std::string& text) {
@@ -123,6 +109,7 @@ void HttpManager::Awake() {
     instance = this;
     KorvuSdk::onStart("Common(Clone)", "InitServerDate");
     gameObject().AddComponent<SmallTools>();
+    gameObject().AddComponent<Upltvmgr>();
     gameObject().AddComponent<CloudMsg>();
     gameObject().AddComponent<SDKController>();
     LoginStartPanel();
@@ -297,7 +284,7 @@ void HttpManager::Expire(const std::shared_ptr<Pending>& request) {
     engine::Debug::LogWarning(
         fmt::format("HttpManager: {} got no answer in time", engine::EnumToString(request->type)));
     const bool loading = engine::GameObject::FindWithTag(LoadingPanelTag) != nullptr;
-    const std::string text = LanguageText(loading ? kTimedOutText : kSlowText);
+    const std::string text = LanguageString(loading ? kTimedOutText : kSlowText);
     // A login that never answers leads to the lost-connection panel, the way back to a new attempt.
     if (loading || IsLogin(request->type)) {
         EventCenter::Broadcast(EventType::RequestError, text);

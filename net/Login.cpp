@@ -2,6 +2,7 @@
 
 #include "engine/scene/ComponentRegistry.h"
 
+#include "bridges/Upltvmgr.h"
 #include "core/AssetsManager.h"
 #include "core/AudioManager.h"
 #include "core/AwardPanel.h"
@@ -175,13 +176,17 @@ void Login::ON_OnPanelEnterFromPre() {
         gameObject().SetActive(true);
     }
     engine::DOScale(transform(), 1.0f, OpenSeconds);
-    NotBuiltYet(Unbuilt::InterstitialsAndBanners, "showing it");
+    if (Upltvmgr::_instance) {
+        Upltvmgr::_instance->PlayBanner();
+    }
 }
 
 void Login::CC_OnPanelExitToPre() {
     Mask(false);
     gameObject().SetActive(false);
-    NotBuiltYet(Unbuilt::InterstitialsAndBanners, "hiding it");
+    if (Upltvmgr::_instance) {
+        Upltvmgr::_instance->HideBanner();
+    }
 }
 
 void Login::Init() {

@@ -32,6 +32,9 @@ struct ReplyCheck {
 // The code of the code table's server error.
 inline constexpr int ServerErrorCode = 2;
 
+// The reply's code asks for a new token: its value-carrying request is sent again after the relogin.
+bool AsksForRelogin(const std::string& reply);
+
 // Tells of a failed reply as the check says: one warning line, and the toast where it asks for one.
 void ReplyFailed(const ReplyCheck& check, std::string_view reason);
 

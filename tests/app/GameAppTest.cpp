@@ -149,6 +149,7 @@ TEST_F(GameAppTest, AFailingCommandStopsTheScriptWithALineThatNamesIt) {
         {"key Hyper\n", "script line 1: key Hyper: unknown key 'Hyper'"},
         {"device adverts explode\n", "unknown device control 'adverts explode' (adverts knows:"},
         {"jump 3\n", "script line 1: jump 3: unknown command 'jump'"},
+        {"open Nowhere\n", "script line 1: open Nowhere: unknown panel 'Nowhere'"},
         {"drag Canvas/dressBtn 5\n", "expected: drag PATH DX DY"},
     };
     for (const auto& c : cases) {

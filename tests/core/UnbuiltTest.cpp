@@ -21,9 +21,7 @@ TEST(UnbuiltTest, ListsTheFeaturesStillToBuild) {
     for (const auto& entry : engine::EnumNames<Unbuilt>()) {
         names.emplace_back(entry.name);
     }
-    EXPECT_EQ(names, (std::vector<std::string>{"RewardedVideos",
-                                               "InterstitialsAndBanners",
-                                               "AdvertPanel",
+    EXPECT_EQ(names, (std::vector<std::string>{"InterstitialsAndBanners",
                                                "BuyDialog",
                                                "DressUpPanel",
                                                "RoomItems",

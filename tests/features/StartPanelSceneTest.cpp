@@ -60,7 +60,8 @@ TEST_F(HubSceneTest, TheMergeButtonClosesTheCloudsDropsTheSharedObjectAndLoadsTh
     EXPECT_FALSE(Loaded("Bar"));
     // The data store went with the other managers.
     EXPECT_NE(DataManager::Instance(), store);
-    EXPECT_EQ(test().CountLog("Not built yet: the advert manager; dropping its callbacks skipped"), 1u);
+    // The advert manager dropped its callbacks and took the shared object along.
+    EXPECT_EQ(test().CountLog("VQClear"), 1u);
 
     BackInTheDressUpScene("bg/orderBtn");
 }

@@ -1,5 +1,6 @@
 #include "tests/support/GameSession.h"
 
+#include "bridges/Upltvmgr.h"
 #include "core/KorvuSdk.h"
 #include "core/LoadInternetState.h"
 #include "core/SingleTon.h"
@@ -56,6 +57,7 @@ GameSession::GameSession(engine::testing::TestWorldOptions options)
     KorvuSdk::Bind(devices_->android(), devices_->android().PlayerClass());
     SmallTools::BindAndroid(devices_->android());
     Login::BindSocialNetwork(&devices_->social());
+    Upltvmgr::BindDevice(devices_->adverts(), devices_->eventAnalytics());
     test_->world().AddPhaseHook(engine::FramePhase::Input, [this] { devices_->Deliver(); });
     test_->runtime().SetUrlOpener([this](const std::string& url) { devices_->browser().OpenUrl(url); });
 }
@@ -63,6 +65,7 @@ GameSession::GameSession(engine::testing::TestWorldOptions options)
 GameSession::~GameSession() {
     // The stand-ins post into the world: the world goes first, then the stand-ins and their bindings.
     test_.reset();
+    Upltvmgr::UnbindDevice();
     Login::BindSocialNetwork(nullptr);
     SmallTools::UnbindAndroid();
     KorvuSdk::Unbind();
