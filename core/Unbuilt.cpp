@@ -19,7 +19,6 @@ constexpr struct {
     {Unbuilt::RewardedVideos, "the advert manager"},
     {Unbuilt::InterstitialsAndBanners, "the banner advert"},
     {Unbuilt::AdvertPanel, "the advert panel"},
-    {Unbuilt::BuyDialog, "the buy dialog"},
     {Unbuilt::DressUpPanel, "the dress-up screen"},
     {Unbuilt::RoomItems, "the room items"},
     {Unbuilt::RoomEditor, "the room editor"},
@@ -67,9 +66,6 @@ constexpr struct {
     Unbuilt owner;
 } Panels[] = {
     {PanelType::Ads, Unbuilt::AdvertPanel},
-    {PanelType::Buy, Unbuilt::BuyDialog},
-    {PanelType::BuyLose, Unbuilt::BuyDialog},
-    {PanelType::BuySucceed, Unbuilt::BuyDialog},
     {PanelType::Dress, Unbuilt::DressUpPanel},
     {PanelType::Room, Unbuilt::RoomEditor},
     {PanelType::ScreenBody, Unbuilt::Screenshots},

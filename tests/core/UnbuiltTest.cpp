@@ -24,7 +24,6 @@ TEST(UnbuiltTest, ListsTheFeaturesStillToBuild) {
     EXPECT_EQ(names, (std::vector<std::string>{"RewardedVideos",
                                                "InterstitialsAndBanners",
                                                "AdvertPanel",
-                                               "BuyDialog",
                                                "DressUpPanel",
                                                "RoomItems",
                                                "RoomEditor",
