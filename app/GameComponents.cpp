@@ -4,6 +4,7 @@
 #include "cafe/CafeComponents.h"
 #include "core/CoreComponents.h"
 #include "features/HubComponents.h"
+#include "features/shop/ShopComponents.h"
 #include "net/LoginComponents.h"
 #include "net/NetComponents.h"
 #include "zereziv/DollComponents.h"
@@ -17,6 +18,7 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
     RegisterDollComponents(registry);
     RegisterHubComponents(registry);
     RegisterBridgeComponents(registry);
+    RegisterShopComponents(registry);
     cafe::RegisterCafeComponents(registry);
 }
 

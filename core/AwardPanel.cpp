@@ -1,6 +1,5 @@
 #include "core/AwardPanel.h"
 
-#include "core/AssetsManager.h"
 #include "core/AwardType.h"
 #include "core/Boom.h"
 #include "core/DataManager.h"
@@ -19,6 +18,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiTweens.h"
+#include "features/StartPanel.h"
+#include "features/shop/PayController.h"
+#include "net/HttpManager.h"
 
 #include <optional>
 #include <string>
@@ -40,6 +42,16 @@ std::optional<AwardType> BurstOf(const engine::Sprite& sprite) {
 }
 
 } // namespace
+
+AwardPanel* AwardPanel::OfHub(const std::string& what) {
+    HttpManager* http = HttpManager::instance.Get();
+    StartPanel* hub = http != nullptr ? http->startPanel.Get() : nullptr;
+    AwardPanel* award = hub != nullptr ? hub->awardPanel.Get() : nullptr;
+    if (award == nullptr) {
+        engine::Debug::LogWarning("AwardPanel: no award pop-up on the hub to show " + what);
+    }
+    return award;
+}
 
 void AwardPanel::OnPanelCreated() {
     autoImage = RequiredChild<engine::Image>(*this, "Image/Buy/autoImage");
@@ -81,9 +93,8 @@ void AwardPanel::CC_OnPanelExitToPre() {
         const AwardItem closed = std::move(awardItems.top());
         awardItems.pop();
         // Gold and diamonds wait for their burst, which shows the next reward when it is over.
-        const auto assets = AssetsManager::Instance();
-        if (closed.sprite != assets->GetImage(CoinSprite) &&
-            closed.sprite != assets->GetImage(DiamondSprite)) {
+        if (closed.sprite != PayController::CurrencySprite(PayController::CoinSpritePath) &&
+            closed.sprite != PayController::CurrencySprite(PayController::DiamondSpritePath)) {
             if (Boom* burst = Boom::_instance.Get()) {
                 burst->IsToNextAward(true);
             } else {

@@ -8,6 +8,7 @@
 
 #include <memory>
 #include <stack>
+#include <string>
 #include <vector>
 
 namespace engine {
@@ -26,10 +27,6 @@ class FrameAnim;
 // diamond burst for gold and diamonds. Callers push with ShowAward and then open PanelType::Award.
 class AwardPanel : public PanelBase {
 public:
-    // The award icons of the three currencies.
-    static constexpr const char* DiamondSprite = "StaticImage/Diamond";
-    static constexpr const char* CoinSprite = "StaticImage/Gold";
-    static constexpr const char* TicketSprite = "StaticImage/ticket";
     // The hint line and the confirm button's label.
     static constexpr int TipText = 50060;
     static constexpr int ConfirmText = 50001;
@@ -52,6 +49,9 @@ public:
     // The glow and its image.
     engine::Ref<FrameAnim> frameAnim;
     engine::Ref<engine::Image> frameImg;
+
+    // The pop-up every caller reaches through the hub; null, after one warning naming what, without one.
+    static AwardPanel* OfHub(const std::string& what);
 
     bool OpenChangePre() const override { return false; }
     bool CloseChangePre() const override { return true; }

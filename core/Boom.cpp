@@ -10,8 +10,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/Image.h"
-#include "features/StartPanel.h"
-#include "net/HttpManager.h"
+#include "features/shop/PayController.h"
 
 namespace zereziv {
 
@@ -21,12 +20,8 @@ void Boom::Declare(engine::ComponentType<Boom>& type) {
 
 void Boom::IsToNextAward(bool value) {
     if (value) {
-        HttpManager* http = HttpManager::instance.Get();
-        StartPanel* hub = http != nullptr ? http->startPanel.Get() : nullptr;
-        if (AwardPanel* award = hub != nullptr ? hub->awardPanel.Get() : nullptr) {
+        if (AwardPanel* award = AwardPanel::OfHub("the next reward")) {
             award->ToNextAward();
-        } else {
-            engine::Debug::LogWarning("Boom: the hub has no award pop-up to show the next reward");
         }
     }
     isToNextAward = value;
@@ -52,7 +47,7 @@ void Boom::Awake() {
         engine::Debug::LogError("Boom: CoinPos and DiamondPos must be set, each with a frame animation");
     }
     const auto assets = AssetsManager::Instance();
-    coinSprite = assets->GetImage(AwardPanel::CoinSprite);
+    coinSprite = assets->GetImage(PayController::CoinSpritePath);
     DiamondSprite = assets->GetImage(DiamondSpritePath);
 }
 

@@ -1,6 +1,5 @@
 #include "core/DataManager.h"
 
-#include "core/AssetsManager.h"
 #include "core/AwardPanel.h"
 #include "core/ColorTable.h"
 #include "core/EventContent.h"
@@ -10,8 +9,7 @@
 #include "engine/runtime/Application.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/ui/Camera.h"
-#include "features/StartPanel.h"
-#include "net/HttpManager.h"
+#include "features/shop/PayController.h"
 
 #include <algorithm>
 #include <limits>
@@ -28,16 +26,12 @@ template <class T> T& Made(std::optional<T>& field) {
 }
 
 // Announces a rise of a total on the hub's award pop-up.
-void ShowRise(const std::string& sprite, int rise) {
-    HttpManager* http = HttpManager::instance.Get();
-    StartPanel* hub = http != nullptr ? http->startPanel.Get() : nullptr;
-    AwardPanel* award = hub != nullptr ? hub->awardPanel.Get() : nullptr;
+void ShowRise(const char* sprite, int rise) {
+    AwardPanel* award = AwardPanel::OfHub("a rise of " + std::to_string(rise) + " (" + sprite + ")");
     if (award == nullptr) {
-        engine::Debug::LogWarning("DataManager: no award pop-up on the hub to show a rise of " +
-                                  std::to_string(rise) + " (" + sprite + ")");
         return;
     }
-    award->ShowAward(AssetsManager::Instance()->GetImage(sprite), rise, false, false, 1.0f, 1.0f);
+    award->ShowAward(PayController::CurrencySprite(sprite), rise, false, false, 1.0f, 1.0f);
     SingleTon<PanelController>::Instance()->GotoPanel(PanelType::Award);
 }
 
@@ -127,18 +121,18 @@ void DataManager::SaveIDAndTargetTransform(std::map<std::int16_t, Node> value) {
 }
 
 void DataManager::Diamond(int value) {
-    StoreTotal(diamond, value, AwardPanel::DiamondSprite, &EventManager::OnDiamondChange);
+    StoreTotal(diamond, value, PayController::DiamondSpritePath, &EventManager::OnDiamondChange);
 }
 
 void DataManager::Coin(int value) {
-    StoreTotal(coin, value, AwardPanel::CoinSprite, &EventManager::OnCoinChange);
+    StoreTotal(coin, value, PayController::CoinSpritePath, &EventManager::OnCoinChange);
 }
 
 void DataManager::Ticket(int value) {
-    StoreTotal(ticket, value, AwardPanel::TicketSprite, &EventManager::OnTicketChange);
+    StoreTotal(ticket, value, PayController::TicketSpritePath, &EventManager::OnTicketChange);
 }
 
-void DataManager::StoreTotal(int& total, int value, const std::string& sprite, Raiser raise) {
+void DataManager::StoreTotal(int& total, int value, const char* sprite, Raiser raise) {
     // In 64 bits: a total far below the current one is a fall, never an overflowed rise.
     const std::int64_t rise = std::int64_t{value} - std::int64_t{total};
     if (rise > 0) {

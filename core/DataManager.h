@@ -216,7 +216,7 @@ public:
 
 private:
     using Raiser = void (EventManager::*)(int) const;
-    static void StoreTotal(int& total, int value, const std::string& sprite, Raiser raise);
+    static void StoreTotal(int& total, int value, const char* sprite, Raiser raise);
 
     std::optional<std::map<BigEquipTypeID, Node>> bodyEquipToTransform;
     std::map<BigEquipTypeID, Node> gridEquipToTransform;

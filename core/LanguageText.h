@@ -17,4 +17,7 @@ void SetLanguageText(engine::Text* label, int number, std::string_view owner);
 // something.
 std::string LanguageString(int number);
 
+// Shows language text `number` as a toast; a number the table lacks shows nothing, with one warning.
+void ShowLanguageToast(int number, std::string_view owner);
+
 } // namespace zereziv

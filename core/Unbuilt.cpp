@@ -17,7 +17,6 @@ constexpr struct {
     const char* name;
 } Names[] = {
     {Unbuilt::InterstitialsAndBanners, "the banner advert"},
-    {Unbuilt::BuyDialog, "the buy dialog"},
     {Unbuilt::DressUpPanel, "the dress-up screen"},
     {Unbuilt::RoomItems, "the room items"},
     {Unbuilt::RoomEditor, "the room editor"},
@@ -63,9 +62,6 @@ constexpr struct {
     PanelType panel;
     Unbuilt owner;
 } Panels[] = {
-    {PanelType::Buy, Unbuilt::BuyDialog},
-    {PanelType::BuyLose, Unbuilt::BuyDialog},
-    {PanelType::BuySucceed, Unbuilt::BuyDialog},
     {PanelType::Dress, Unbuilt::DressUpPanel},
     {PanelType::Room, Unbuilt::RoomEditor},
     {PanelType::ScreenBody, Unbuilt::Screenshots},

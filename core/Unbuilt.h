@@ -12,7 +12,6 @@ namespace zereziv {
 // that follows is a seam the feature fills.
 enum class Unbuilt {
     InterstitialsAndBanners,
-    BuyDialog,
     DressUpPanel,
     RoomItems,
     RoomEditor,
@@ -43,7 +42,6 @@ enum class Unbuilt {
 // clang-format off
 ZZ_ENUM_NAMES(Unbuilt,
               {Unbuilt::InterstitialsAndBanners, "InterstitialsAndBanners"},
-              {Unbuilt::BuyDialog, "BuyDialog"},
               {Unbuilt::DressUpPanel, "DressUpPanel"},
               {Unbuilt::RoomItems, "RoomItems"},
               {Unbuilt::RoomEditor, "RoomEditor"},

@@ -2,6 +2,7 @@
 
 #include "core/SmallTools.h"
 #include "engine/math/Vector3.h"
+#include "features/shop/PayController.h"
 
 #include <gtest/gtest.h>
 
@@ -46,8 +47,8 @@ TEST_F(AwardPanelTest, TheTextsComeFromTheLanguageTableAndTheTipCanBeHidden) {
 // their burst.
 TEST_F(AwardPanelTest, ThreeRewardsOfOneReplyAreShownDiamondsGoldThenTheItem) {
     Reward(Named("2101thumb"), 0);
-    Reward(Loaded(AwardPanel::CoinSprite), 300);
-    Reward(Loaded(AwardPanel::DiamondSprite), 20);
+    Reward(Loaded(zereziv::PayController::CoinSpritePath), 300);
+    Reward(Loaded(zereziv::PayController::DiamondSpritePath), 20);
 
     struct Shown {
         const char* icon;
@@ -121,9 +122,9 @@ TEST_P(AwardConfirmTest, TheNextRewardFollowsAtOnceOrAfterTheBurst) {
 
 INSTANTIATE_TEST_SUITE_P(
     Icons, AwardConfirmTest,
-    ::testing::Values(ConfirmCase{"Tickets", [] { return Loaded(AwardPanel::TicketSprite); }, "", false},
-                      ConfirmCase{"Gold", [] { return Loaded(AwardPanel::CoinSprite); }, "Gold", true},
-                      ConfirmCase{"Diamonds", [] { return Loaded(AwardPanel::DiamondSprite); }, "Diamondicon",
+    ::testing::Values(ConfirmCase{"Tickets", [] { return Loaded(zereziv::PayController::TicketSpritePath); }, "", false},
+                      ConfirmCase{"Gold", [] { return Loaded(zereziv::PayController::CoinSpritePath); }, "Gold", true},
+                      ConfirmCase{"Diamonds", [] { return Loaded(zereziv::PayController::DiamondSpritePath); }, "Diamondicon",
                                   true},
                       ConfirmCase{"NamedOne", [] { return Named("1"); }, "Diamondicon", false},
                       ConfirmCase{"NamedEight", [] { return Named("8"); }, "Gold", false},
@@ -182,8 +183,8 @@ TEST_F(AwardPanelTest, ConfirmingTheLastRewardStopsTheStars) {
         // Seconds from the confirm to the end of the sequence.
         double end;
     };
-    const std::vector<Case> cases = {{"tickets", AwardPanel::TicketSprite, 0.0},
-                                     {"gold", AwardPanel::CoinSprite, 1.9}};
+    const std::vector<Case> cases = {{"tickets", zereziv::PayController::TicketSpritePath, 0.0},
+                                     {"gold", zereziv::PayController::CoinSpritePath, 1.9}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Reward(Loaded(c.path), 5);

@@ -167,7 +167,7 @@ TEST_F(DataManagerTest, TheRiseOfATotalNeverOverflows) {
         store().Diamond(c.to);
         EXPECT_EQ(store().Diamond(), c.to);
         const std::size_t shown =
-            test_.CountLog("DataManager: no award pop-up on the hub to show a rise of " +
+            test_.CountLog("AwardPanel: no award pop-up on the hub to show a rise of " +
                            std::to_string(c.award) + " (StaticImage/Diamond)");
         EXPECT_EQ(shown, c.award > 0 ? 1u : 0u);
         EXPECT_EQ(test_.WarningCount(), c.award > 0 ? 1u : 0u);
@@ -205,7 +205,7 @@ TEST_F(DataManagerTest, ARiseWithoutTheHubsAwardPopUpIsReportedAndTheTotalStored
         EXPECT_EQ(heard.totals, (std::vector<int>{10, 15}));
         EXPECT_EQ(store().Coin(), 15);
         EXPECT_EQ(
-            test_.CountLog("DataManager: no award pop-up on the hub to show a rise of 5 (StaticImage/Gold)"),
+            test_.CountLog("AwardPanel: no award pop-up on the hub to show a rise of 5 (StaticImage/Gold)"),
             1u);
         EXPECT_EQ(test_.WarningCount(), 1u);
         EXPECT_EQ(test_.ErrorCount(), 0u);

@@ -26,6 +26,11 @@ const std::int32_t kFixedTextNumbers[] = {
     10019, 10020, 10021,
     10022, 10023, 60100, // account panel
     76022, 76023,        // lost-connection panel
+    30001, 30002, 30004, // buy dialog: not enough diamonds or gold
+    50094, 50095, 50096,
+    50097, 50098, 50099,
+    10009, 10010, 10101,
+    50005,               // suit shop: filters, tabs, the owned suit's button, the detail title, the rate-us price
 };
 
 // Reply codes shown to the player: the server's and the two the game raises itself (9, 998). 100 is

@@ -59,6 +59,8 @@ const std::map<std::string, Look>& IconLooks() {
         {"gold", {"🪙"}},        {"diamondicon", {"💎"}}, {"diamond", {"💎"}},         {"ticket", {"🎟"}},
         {"catcoin", {"🐱", Style::Coin}}, {"star", {"⭐"}}, {"wishbutton", {"🌠", Style::Button}},
         {"turnbutton", {"🎡", Style::Button}}, {"email", {"✉"}}, {"signin", {"📅"}}, {"removeads", {"🚫"}},
+        {"video", {"🎬"}}, {"greenbutton", {"", Style::Button}}, {"yellowbutton", {"", Style::Button}},
+        {"pinkbutton", {"", Style::Button}},
     };
     return looks;
 }
@@ -81,6 +83,7 @@ const std::map<std::string, Look>& PieceLooks() {
         {"settingbtn", {"⚙", Style::Button}},
         {"backbtn", {"⬅", Style::Button}},
         {"closebtn", {"✖", Style::Button}},
+        {"close", {"✖", Style::Button}},
         {"videobtn", {"🎬", Style::Button}},
         {"lock", {"🔒"}},
         {"new", {"🆕"}},

@@ -33,6 +33,9 @@ constexpr int kClearTint = 19;
 // The pictures the hub loads by path: its wish and wheel buttons and the tip bubble's mail and sign-in signs.
 constexpr const char* kHubPictures[] = {"StaticImage/WishButton", "StaticImage/TurnButton", "StaticImage/email",
                                         "StaticImage/signin"};
+// The buy dialog's video icon and button colours, which other screens borrow by path.
+constexpr const char* kBuyDialogPictures[] = {"StaticImage/video", "StaticImage/greenButton",
+                                              "StaticImage/yellowButton", "StaticImage/pinkButton"};
 
 std::string LastSegment(std::string_view path) {
     const auto slash = path.rfind('/');
@@ -218,6 +221,9 @@ public:
         }
         for (const char* picture : kHubPictures) {
             Add(Request(picture, ArtKind::Icon, LastSegment(picture), "", -1), "the hub");
+        }
+        for (const char* picture : kBuyDialogPictures) {
+            Add(Request(picture, ArtKind::Icon, LastSegment(picture), "", -1), "the buy dialog");
         }
         // The hub's cat shows the skin of the merge game's highest ball level; skins the outfit table
         // lists already keep their look.
