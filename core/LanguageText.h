@@ -12,4 +12,7 @@ namespace zereziv {
 // leaves the label as it was, with one warning that names owner.
 void SetLanguageText(engine::Text* label, int number, std::string_view owner);
 
+// Shows language text `number` as a toast; a number the table lacks shows nothing, with one warning.
+void ShowLanguageToast(int number, std::string_view owner);
+
 } // namespace zereziv
