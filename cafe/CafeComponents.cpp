@@ -1,6 +1,7 @@
 #include "cafe/CafeComponents.h"
 
 #include "cafe/Controller.h"
+#include "cafe/InterimLeaveButton.h"
 
 #include "engine/scene/ComponentRegistry.h"
 
@@ -8,6 +9,7 @@ namespace zereziv::cafe {
 
 void RegisterCafeComponents(engine::ComponentRegistry& registry) {
     registry.Register<Controller>("Controller", &Controller::Declare);
+    registry.Register<InterimLeaveButton>("InterimLeaveButton", &InterimLeaveButton::Declare);
 }
 
 } // namespace zereziv::cafe

@@ -1,20 +1,81 @@
 #include "cafe/Controller.h"
 
 #include "cafe/ICommand.h"
+#include "cafe/Model.h"
 #include "cafe/Notifier.h"
+#include "cafe/View.h"
+#include "core/PlayerManager.h"
 
 #include "engine/core/Debug.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Camera.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/runtime/Application.h"
 
 #include <algorithm>
 
 namespace zereziv::cafe {
 
-void Controller::Declare(engine::ComponentType<Controller>&) {}
+namespace {
+
+// The reference scaling that matches the screen height fully.
+constexpr float MatchHeight = 1.0f;
+
+} // namespace
+
+Controller::Controller() = default;
+Controller::~Controller() = default;
+
+void Controller::Declare(engine::ComponentType<Controller>& type) {
+    type.Field("IsPad", &Controller::IsPad).Field("mainCamera", &Controller::mainCamera);
+}
 
 void Controller::Awake() {
     instance = this;
     commandDic_.clear();
+    view_ = std::make_unique<View>(*this, transform());
+    model_ = std::make_unique<Model>(*this);
+}
+
+void Controller::Start() {
+    view_->Start();
+    model_->Start();
+    ApplyTabletRule();
+}
+
+void Controller::OnDestroy() {
+    commandDic_.clear();
+    model_.reset();
+    view_.reset();
+}
+
+void Controller::ApplyTabletRule() {
+    if (PlayerManager::IsTabletScreen(engine::Screen::width(), engine::Screen::height(), engine::Screen::dpi())) {
+        IsPad = true;
+    }
+    if (!IsPad) {
+        return;
+    }
+    if (auto* scaler = gameObject().GetComponent<engine::CanvasScaler>()) {
+        scaler->matchWidthOrHeight = MatchHeight;
+    } else {
+        engine::Debug::LogWarning("Controller: the cafe root has no canvas scaler for the tablet layout");
+    }
+}
+
+engine::Camera* Controller::cafeCamera() const {
+    return mainCamera.Get();
+}
+
+void Controller::StopTaps() {
+    auto* group = gameObject().GetComponent<engine::CanvasGroup>();
+    if (group == nullptr) {
+        group = &gameObject().AddComponent<engine::CanvasGroup>();
+    }
+    group->blocksRaycasts = false;
+    group->interactable = false;
 }
 
 void Controller::RegisterCommand(Command cmd, ICommand& command) {

@@ -252,12 +252,12 @@ void SmallTools::InsClickPtc(engine::Transform& parent) {
     }
     const auto offScreen = static_cast<float>(engine::Screen::height());
     root.SetPosition(engine::Vector3(offScreen, offScreen, 0.0f));
-    if (const engine::Scene* scene = world().activeScene()) {
-        if (scene->name() == "Start") {
-            sceneType = SceneType::Start;
-        } else if (scene->name() == "Bar") {
-            sceneType = SceneType::Bar;
-        }
+    // The scene the sparkle is made for: an additive load keeps the old scene active for a while.
+    const std::string& scene = parent.gameObject().scene().name();
+    if (scene == "Start") {
+        sceneType = SceneType::Start;
+    } else if (scene == "Bar") {
+        sceneType = SceneType::Bar;
     }
     mainCamera = engine::Camera::main();
 }

@@ -42,6 +42,14 @@ constexpr struct {
     {Unbuilt::RateUs, "the rate-us panel"},
     {Unbuilt::ExitPanels, "the exit panel"},
     {Unbuilt::MiniGameCentre, "the mini-game centre"},
+    {Unbuilt::CafeMenu, "the cafe menu"},
+    {Unbuilt::CafeMarket, "the cafe market"},
+    {Unbuilt::CafeIncome, "the cafe income panel"},
+    {Unbuilt::CafeLostConnection, "the cafe lost-connection panel"},
+    {Unbuilt::CafeInventory, "the cafe inventory panel"},
+    {Unbuilt::CafeRedeem, "the cafe redeem panel"},
+    {Unbuilt::CafeAdvertReception, "the cafe advert reception panel"},
+    {Unbuilt::CafeTutorial, "the cafe tutorial"},
 };
 
 constexpr bool NamesFollowTheEnum() {
@@ -107,6 +115,12 @@ constexpr struct {
     {"Prefabs/guide", Unbuilt::Tutorial},
     {"Prefabs/bbsPanel", Unbuilt::NoticeBoard},
     {"Prefabs/feedbackPanel", Unbuilt::Feedback},
+    {"Prefabs/Bar/menuPanel", Unbuilt::CafeMenu},
+    {"Prefabs/Bar/marketPanel", Unbuilt::CafeMarket},
+    {"Prefabs/Bar/incomePanel", Unbuilt::CafeIncome},
+    {"Prefabs/Bar/inventoryPanel", Unbuilt::CafeInventory},
+    {"Prefabs/Bar/redeemPanel", Unbuilt::CafeRedeem},
+    {"Prefabs/Bar/adReceptionPanel", Unbuilt::CafeAdvertReception},
 };
 
 // The steps said so far; dropped with the game's other managers, so a fresh game says them again.

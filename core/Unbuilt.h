@@ -37,6 +37,14 @@ enum class Unbuilt {
     RateUs,
     ExitPanels,
     MiniGameCentre,
+    CafeMenu,
+    CafeMarket,
+    CafeIncome,
+    CafeLostConnection,
+    CafeInventory,
+    CafeRedeem,
+    CafeAdvertReception,
+    CafeTutorial,
 };
 
 // clang-format off
@@ -66,7 +74,15 @@ ZZ_ENUM_NAMES(Unbuilt,
               {Unbuilt::RenameAndAvatar, "RenameAndAvatar"},
               {Unbuilt::RateUs, "RateUs"},
               {Unbuilt::ExitPanels, "ExitPanels"},
-              {Unbuilt::MiniGameCentre, "MiniGameCentre"});
+              {Unbuilt::MiniGameCentre, "MiniGameCentre"},
+              {Unbuilt::CafeMenu, "CafeMenu"},
+              {Unbuilt::CafeMarket, "CafeMarket"},
+              {Unbuilt::CafeIncome, "CafeIncome"},
+              {Unbuilt::CafeLostConnection, "CafeLostConnection"},
+              {Unbuilt::CafeInventory, "CafeInventory"},
+              {Unbuilt::CafeRedeem, "CafeRedeem"},
+              {Unbuilt::CafeAdvertReception, "CafeAdvertReception"},
+              {Unbuilt::CafeTutorial, "CafeTutorial"});
 // clang-format on
 
 // Says once per feature and step, as an info line, that a step was skipped because the feature is not

@@ -49,6 +49,7 @@ bool CarriesValue(EventType type, const nlohmann::ordered_json& body) {
     case EventType::DrawWheels:
     case EventType::ListReward:
     case EventType::DiamondExchangeCatCoin:
+    case EventType::Report:
         return true;
     case EventType::Sign:
     case EventType::GetIncome: {

@@ -91,7 +91,7 @@ struct Config {
     std::int32_t cafeIncomeBase = 60;
     std::int32_t cafeIncomeCap = 500;
     // "food_unlocks_customer": the customer look that arrives with a food.
-    std::vector<FoodCustomer> foodUnlocksCustomer{{4, 3}};
+    std::vector<FoodCustomer> foodUnlocksCustomer{{4, 3}, {6, 4}, {8, 5}, {10, 6}};
     // Cat-coin offers of a day: "cafe_free_exchanges" free ones, then "cafe_video_exchanges" after a video,
     // each of "cafe_exchange_money" coins, then "cafe_diamond_offer" for diamonds.
     std::int32_t cafeFreeExchanges = 1;

@@ -46,7 +46,15 @@ TEST(UnbuiltTest, ListsTheFeaturesStillToBuild) {
                                                "RenameAndAvatar",
                                                "RateUs",
                                                "ExitPanels",
-                                               "MiniGameCentre"}));
+                                               "MiniGameCentre",
+                                               "CafeMenu",
+                                               "CafeMarket",
+                                               "CafeIncome",
+                                               "CafeLostConnection",
+                                               "CafeInventory",
+                                               "CafeRedeem",
+                                               "CafeAdvertReception",
+                                               "CafeTutorial"}));
 }
 
 TEST(UnbuiltTest, KnowsThePanelsAndTemplatesOfTheFeaturesStillToBuild) {

@@ -224,6 +224,7 @@ public:
     static void DropManagers() { zereziv::testing::DropManagers(); }
 
     engine::testing::TestWorld& test() { return *test_; }
+    engine::device::DeviceServices& devices() { return session_->devices(); }
     engine::World& world() { return test_->world(); }
     StartPanel& hub() { return hub_.Value(); }
     engine::GameObject& roomPanel() { return *roomPanel_; }

@@ -15,9 +15,10 @@ protected:
         return world().activeScene() != nullptr ? world().activeScene()->name() : "";
     }
     bool Loaded(const std::string& scene) { return world().GetSceneByName(scene) != nullptr; }
-    // The hub of the dress-up scene once it is back and logged in again, with the button that left it.
-    void BackInTheDressUpScene(const char* button) {
-        ASSERT_TRUE(TapObject("Canvas/backBtn"));
+    // The hub of the dress-up scene once it is back and logged in again, with the button that left it; the
+    // way back leaves no error behind.
+    void BackInTheDressUpScene(const char* back, const char* button) {
+        ASSERT_TRUE(TapObject(back));
         ASSERT_TRUE(RunUntil([this] {
             return Loaded("Start") && HttpManager::instance && HttpManager::instance->startPanel;
         }));
@@ -32,6 +33,7 @@ protected:
         // The new hub is the only panel on the stack.
         ASSERT_EQ(Stack().size(), 1u);
         EXPECT_EQ(Stack().back().Get(), hub);
+        EXPECT_EQ(test().ErrorCount(), 0u);
     }
 };
 
@@ -63,7 +65,7 @@ TEST_F(HubSceneTest, TheMergeButtonClosesTheCloudsDropsTheSharedObjectAndLoadsTh
     // The advert manager dropped its callbacks and took the shared object along.
     EXPECT_EQ(test().CountLog("VQClear"), 1u);
 
-    BackInTheDressUpScene("bg/orderBtn");
+    BackInTheDressUpScene("Canvas/backBtn", "bg/orderBtn");
 }
 
 TEST_F(HubSceneTest, TheCafeButtonLoadsTheCafeBesideTheSceneThenUnloadsTheScene) {
@@ -78,8 +80,10 @@ TEST_F(HubSceneTest, TheCafeButtonLoadsTheCafeBesideTheSceneThenUnloadsTheScene)
     EXPECT_NE(zereziv::EventManager::Instance(), events);
     EXPECT_NE(HttpManager::instance, nullptr);
 
-    BackInTheDressUpScene("bg/barBtn");
-    EXPECT_EQ(DataManager::Instance(), store);
+    BackInTheDressUpScene("LeaveCanvas/leaveBtn", "bg/barBtn");
+    // The cafe dropped the store on its way out: the dress-up scene filled a fresh one.
+    EXPECT_NE(DataManager::Instance(), store);
+    EXPECT_FALSE(DataManager::Instance()->languageDic.empty());
 }
 
 TEST_F(HubSceneTest, TheLabelsAreTheLanguageTextsOnceTheTablesAreLoaded) {

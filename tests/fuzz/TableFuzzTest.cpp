@@ -9,6 +9,9 @@
 #include "zereziv/records/BodyJsonObject.h"
 #include "zereziv/records/ColorJsonObject.h"
 #include "zereziv/records/Country.h"
+#include "zereziv/records/Customer.h"
+#include "zereziv/records/Facility.h"
+#include "zereziv/records/Food.h"
 #include "zereziv/records/Global.h"
 #include "zereziv/records/GreenSign.h"
 #include "zereziv/records/Language.h"
@@ -77,6 +80,9 @@ const Table kTables[] = {
     {"bag_unlock", Format::Array, &ReadTable<UnlockGrid>},
     {"specialsuit", Format::Array, &ReadTable<SpecialSuit>},
     {"RoomSaveInit", Format::Array, &ReadTable<RoomJsonObject>},
+    {"BarData/facility", Format::Lines, &ReadTable<Facility>},
+    {"BarData/food", Format::Lines, &ReadTable<Food>},
+    {"BarData/customer", Format::Lines, &ReadTable<Customer>},
 };
 
 // Rows per golden table: every kind of row the tables hold, and a short text, since a table's time grows with

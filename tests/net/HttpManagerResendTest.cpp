@@ -125,6 +125,7 @@ INSTANTIATE_TEST_SUITE_P(
         ResendCase{"DiamondExchangeCatCoin",
                    Sends(EventType::DiamondExchangeCatCoin, SendMsg::DiamondExchangeCatCoin{}),
                    "/restaurant/exchange", true},
+        ResendCase{"AdvertReport", Sends(EventType::Report, Typed<SendMsg::Ad>(1)), "/report/ad", true},
         ResendCase{"EmailList", Sends(EventType::EmailList, SendMsg::EmailList{}, true), "/email/list",
                    false}),
     CaseName());

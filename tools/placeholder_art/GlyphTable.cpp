@@ -160,6 +160,13 @@ const std::map<std::string, Look>& PieceLooks() {
         {"cat_ginger", {"😸"}},
         {"cat_siamese", {"😻"}},
         {"cat_calico", {"😽"}},
+        // the cafe floor's own pieces: the coins of a pile, the order bubble with its bar, the earnings tip
+        {"coin", {"🪙", Style::Coin}},
+        {"pilehit", {"", Style::Panel}},
+        {"bubble", {"", Style::Panel}},
+        {"sliderbg", {"", Style::Bar}},
+        {"sliderfill", {"", Style::BarFill}},
+        {"earningstip", {"💰", Style::Panel}},
     };
     return looks;
 }
