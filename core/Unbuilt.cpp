@@ -46,6 +46,8 @@ constexpr struct {
     {Unbuilt::RateUs, "the rate-us panel"},
     {Unbuilt::ExitPanels, "the exit panel"},
     {Unbuilt::MiniGameCentre, "the mini-game centre"},
+    {Unbuilt::MergeFeedback, "the merge game's tips and fly-ins"},
+    {Unbuilt::MergeTasks, "the merge game's tasks panel"},
 };
 
 constexpr bool NamesFollowTheEnum() {

@@ -41,6 +41,8 @@ enum class Unbuilt {
     RateUs,
     ExitPanels,
     MiniGameCentre,
+    MergeFeedback,
+    MergeTasks,
 };
 
 // clang-format off
@@ -74,7 +76,9 @@ ZZ_ENUM_NAMES(Unbuilt,
               {Unbuilt::RenameAndAvatar, "RenameAndAvatar"},
               {Unbuilt::RateUs, "RateUs"},
               {Unbuilt::ExitPanels, "ExitPanels"},
-              {Unbuilt::MiniGameCentre, "MiniGameCentre"});
+              {Unbuilt::MiniGameCentre, "MiniGameCentre"},
+              {Unbuilt::MergeFeedback, "MergeFeedback"},
+              {Unbuilt::MergeTasks, "MergeTasks"});
 // clang-format on
 
 // Says once per feature and step, as an info line, that a step was skipped because the feature is not

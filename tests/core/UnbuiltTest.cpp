@@ -50,7 +50,9 @@ TEST(UnbuiltTest, ListsTheFeaturesStillToBuild) {
                                                "RenameAndAvatar",
                                                "RateUs",
                                                "ExitPanels",
-                                               "MiniGameCentre"}));
+                                               "MiniGameCentre",
+                                               "MergeFeedback",
+                                               "MergeTasks"}));
 }
 
 TEST(UnbuiltTest, KnowsThePanelsAndTemplatesOfTheFeaturesStillToBuild) {
