@@ -3,6 +3,7 @@
 #include "app/GameComponents.h"
 #include "app/ScriptPlayer.h"
 #include "app/StopSignal.h"
+#include "bridges/ADS_Ironsources.h"
 #include "core/KorvuSdk.h"
 #include "core/SmallTools.h"
 #include "device/DeviceServices.h"
@@ -105,6 +106,7 @@ GameApp::GameApp(GameOptions options)
     KorvuSdk::Bind(devices_->android(), devices_->android().PlayerClass());
     SmallTools::BindAndroid(devices_->android());
     Login::BindSocialNetwork(&devices_->social());
+    ADS_Ironsources::BindMediation(&devices_->adverts());
     overlays_ = std::make_unique<engine::device::Overlays>(runtime_->world(), *devices_);
     runtime_->world().AddPhaseHook(engine::FramePhase::Input, [this] { devices_->Deliver(); });
     runtime_->SetUrlOpener([this](const std::string& url) { devices_->browser().OpenUrl(url); });
@@ -124,6 +126,7 @@ GameApp::~GameApp() {
     KorvuSdk::Unbind();
     SmallTools::UnbindAndroid();
     Login::BindSocialNetwork(nullptr);
+    ADS_Ironsources::BindMediation(nullptr);
     devices_.reset();
     window_.reset();
     runtime_.reset();

@@ -1,5 +1,6 @@
 #include "tests/support/GameSession.h"
 
+#include "bridges/ADS_Ironsources.h"
 #include "core/KorvuSdk.h"
 #include "core/LoadInternetState.h"
 #include "core/SingleTon.h"
@@ -56,6 +57,7 @@ GameSession::GameSession(engine::testing::TestWorldOptions options)
     KorvuSdk::Bind(devices_->android(), devices_->android().PlayerClass());
     SmallTools::BindAndroid(devices_->android());
     Login::BindSocialNetwork(&devices_->social());
+    ADS_Ironsources::BindMediation(&devices_->adverts());
     test_->world().AddPhaseHook(engine::FramePhase::Input, [this] { devices_->Deliver(); });
     test_->runtime().SetUrlOpener([this](const std::string& url) { devices_->browser().OpenUrl(url); });
 }
@@ -64,6 +66,7 @@ GameSession::~GameSession() {
     // The stand-ins post into the world: the world goes first, then the stand-ins and their bindings.
     test_.reset();
     Login::BindSocialNetwork(nullptr);
+    ADS_Ironsources::BindMediation(nullptr);
     SmallTools::UnbindAndroid();
     KorvuSdk::Unbind();
     devices_.reset();
