@@ -4,6 +4,7 @@
 #include "engine/scene/Object.h"
 #include "merge/core/PanelBase.h"
 #include "merge/core/Qam_AchieveObject.h"
+#include "merge/core/Qam_BallItemData.h"
 #include "merge/core/Qam_BallObject.h"
 #include "merge/core/Qam_GameData.h"
 #include "merge/core/Qam_LVObject.h"
@@ -42,6 +43,9 @@ public:
     // The one game data object, made on the first read.
     Qam_GameData& GameData() { return gameData_; }
 
+    // The board store of the 12 cells, made on the first read.
+    Qam_BallItemData& BallDatas() { return ballDatas_; }
+
     // The registered panels by type, and the open ones with the main panel at the bottom.
     std::map<Qam_PanelType, engine::Ref<Qam_Cat::PanelBase>>& PanelDic() { return panelDic_; }
     std::vector<engine::Ref<Qam_Cat::PanelBase>>& PanelStack() { return panelStack_; }
@@ -54,6 +58,7 @@ public:
 
 private:
     Qam_GameData gameData_;
+    Qam_BallItemData ballDatas_;
     std::map<Qam_PanelType, engine::Ref<Qam_Cat::PanelBase>> panelDic_;
     std::vector<engine::Ref<Qam_Cat::PanelBase>> panelStack_;
     std::map<int, std::string> weightTable_;
