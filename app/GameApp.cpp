@@ -3,6 +3,7 @@
 #include "app/GameComponents.h"
 #include "app/ScriptPlayer.h"
 #include "app/StopSignal.h"
+#include "bridges/ADS_Ironsources.h"
 #include "bridges/Upltvmgr.h"
 #include "core/KorvuSdk.h"
 #include "core/SmallTools.h"
@@ -107,6 +108,7 @@ GameApp::GameApp(GameOptions options)
     SmallTools::BindAndroid(devices_->android());
     Login::BindSocialNetwork(&devices_->social());
     Upltvmgr::BindDevice(devices_->adverts(), devices_->eventAnalytics());
+    ADS_Ironsources::BindMediation(&devices_->adverts());
     overlays_ = std::make_unique<engine::device::Overlays>(runtime_->world(), *devices_);
     runtime_->world().AddPhaseHook(engine::FramePhase::Input, [this] { devices_->Deliver(); });
     runtime_->SetUrlOpener([this](const std::string& url) { devices_->browser().OpenUrl(url); });
@@ -127,6 +129,7 @@ GameApp::~GameApp() {
     SmallTools::UnbindAndroid();
     Login::BindSocialNetwork(nullptr);
     Upltvmgr::UnbindDevice();
+    ADS_Ironsources::BindMediation(nullptr);
     devices_.reset();
     window_.reset();
     runtime_.reset();

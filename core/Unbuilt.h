@@ -45,6 +45,8 @@ enum class Unbuilt {
     CafeRedeem,
     CafeAdvertReception,
     CafeTutorial,
+    MergeFeedback,
+    MergeTasks,
 };
 
 // clang-format off
@@ -82,7 +84,9 @@ ZZ_ENUM_NAMES(Unbuilt,
               {Unbuilt::CafeInventory, "CafeInventory"},
               {Unbuilt::CafeRedeem, "CafeRedeem"},
               {Unbuilt::CafeAdvertReception, "CafeAdvertReception"},
-              {Unbuilt::CafeTutorial, "CafeTutorial"});
+              {Unbuilt::CafeTutorial, "CafeTutorial"},
+              {Unbuilt::MergeFeedback, "MergeFeedback"},
+              {Unbuilt::MergeTasks, "MergeTasks"});
 // clang-format on
 
 // Says once per feature and step, as an info line, that a step was skipped because the feature is not

@@ -3,7 +3,9 @@
 #include "engine/core/Debug.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Instantiate.h"
+#include "engine/scene/Template.h"
 #include "engine/scene/Transform.h"
+#include "merge/core/Qam_AssetManager.h"
 
 namespace zereziv {
 
@@ -42,6 +44,16 @@ engine::GameObject* SceneObjectPools::CreateObject(const std::string& key, const
         Add(key, *made);
     }
     return made;
+}
+
+engine::GameObject* SceneObjectPools::CreateObject(const std::string& key, const std::string& path) {
+    // A usable object needs no template.
+    if (FindUsable(key) != nullptr) {
+        return CreateObject(key, nullptr, engine::Vector3(), engine::Quaternion::identity());
+    }
+    const auto source = Qam_AssetManager::Instance()->LoadTemplate(path);
+    return source ? CreateObject(key, source.get(), engine::Vector3(), engine::Quaternion::identity())
+                  : nullptr;
 }
 
 void SceneObjectPools::Hide(const std::string& key) {

@@ -29,6 +29,8 @@ public:
     // under the key. nullptr (with one log line) without a template.
     engine::GameObject* CreateObject(const std::string& key, const engine::Template* source,
                                      const engine::Vector3& position, const engine::Quaternion& rotation);
+    // The same with the template at "Prefabs/" + path, at the world origin without rotation.
+    engine::GameObject* CreateObject(const std::string& key, const std::string& path);
     // Deactivates every active object of the key.
     void Hide(const std::string& key);
     // Forgets every list; the objects stay.

@@ -54,7 +54,9 @@ TEST(UnbuiltTest, ListsTheFeaturesStillToBuild) {
                                                "CafeInventory",
                                                "CafeRedeem",
                                                "CafeAdvertReception",
-                                               "CafeTutorial"}));
+                                               "CafeTutorial",
+                                               "MergeFeedback",
+                                               "MergeTasks"}));
 }
 
 TEST(UnbuiltTest, KnowsThePanelsAndTemplatesOfTheFeaturesStillToBuild) {

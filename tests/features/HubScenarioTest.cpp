@@ -307,7 +307,7 @@ void HairTintReachesTheMainDollOnly(HubScenarioTest& test) {
 void CatShowsTheStoredMergeLevel(HubScenarioTest& test) {
     // The merge game left its highest ball level in the stored preferences.
     test.MakeWorld();
-    engine::PlayerPrefs::SetInt(zereziv::Qam_GameData::CubeMaxLvKey, 12);
+    engine::PlayerPrefs::SetInt(zereziv::Qam_Const::Qam_CubeMaxLv, 12);
     zereziv::Qam_DataManager::SetInstance(nullptr);
     test.world().LoadScene("Start");
     test.test().Step();

@@ -153,7 +153,7 @@ TEST_F(HubScreenTest, TheCatShowsTheMergeGamesHighestLevel) {
     for (const auto& row : levels) {
         MakeWorld();
         if (row.stored != 0) {
-            engine::PlayerPrefs::SetInt(zereziv::Qam_GameData::CubeMaxLvKey, row.stored);
+            engine::PlayerPrefs::SetInt(zereziv::Qam_Const::Qam_CubeMaxLv, row.stored);
         }
         zereziv::Qam_DataManager::SetInstance(nullptr);
         BuildHub();

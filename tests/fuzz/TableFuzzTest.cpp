@@ -5,6 +5,15 @@
 #include "engine/io/files/File.h"
 #include "engine/io/resources/Resources.h"
 #include "engine/testing/TempFolder.h"
+#include "merge/core/GuideForm.h"
+#include "merge/core/Qam_AchieveObject.h"
+#include "merge/core/Qam_BallObject.h"
+#include "merge/core/Qam_LVObject.h"
+#include "merge/core/Qam_Privilege.h"
+#include "merge/core/Qam_SigninObject.h"
+#include "merge/core/Qam_TimePropObj.h"
+#include "merge/core/Qam_TurnObejct.h"
+#include "merge/core/Qam_WeightObject.h"
 #include "net/messages/BackMsgCode.h"
 #include "zereziv/records/BodyJsonObject.h"
 #include "zereziv/records/ColorJsonObject.h"
@@ -83,6 +92,16 @@ const Table kTables[] = {
     {"BarData/facility", Format::Lines, &ReadTable<Facility>},
     {"BarData/food", Format::Lines, &ReadTable<Food>},
     {"BarData/customer", Format::Lines, &ReadTable<Customer>},
+    {"Table/Wox_level", Format::Lines, &ReadTable<Qam_LVObject>},
+    {"Table/Wox_ballBase", Format::Lines, &ReadTable<Qam_BallObject>},
+    {"Table/count", Format::Lines, &ReadTable<Qam_WeightObject>},
+    {"Table/language_English", Format::Lines, &ReadTable<Language>},
+    {"Table/Wox_science", Format::Lines, &ReadTable<Qam_Privilege>},
+    {"Table/Wox_signIn", Format::Lines, &ReadTable<Qam_SigninObject>},
+    {"Table/turntable", Format::Lines, &ReadTable<Qam_TurnObejct>},
+    {"Table/timeprops", Format::Lines, &ReadTable<Qam_TimePropObj>},
+    {"Table/Wox_ach", Format::Lines, &ReadTable<Qam_AchieveObject>},
+    {"Table/Wox_guide", Format::Lines, &ReadTable<Qam_Cat::GuideForm>},
 };
 
 // Rows per golden table: every kind of row the tables hold, and a short text, since a table's time grows with
@@ -125,7 +144,9 @@ TEST_P(TableFuzzTest, EveryShippedTableEndsInRowsOrReportedRowsOnMutatedTables) 
         [](Mutator& mutator, const std::string& text) {
             return text.starts_with('[') ? mutator.Hostile(text) : mutator.Table(text);
         },
-        [&](std::size_t index, const std::string& text) { return kTables[index].read(readers[index], text); });
+        [&](std::size_t index, const std::string& text) {
+            return kTables[index].read(readers[index], text);
+        });
     engine::Debug::ClearJournal();
     engine::Debug::SetEchoToStderr(true);
 }

@@ -1,6 +1,7 @@
 #include "tests/support/GameSession.h"
 
 #include "bridges/Upltvmgr.h"
+#include "bridges/ADS_Ironsources.h"
 #include "core/KorvuSdk.h"
 #include "core/LoadInternetState.h"
 #include "core/SingleTon.h"
@@ -58,6 +59,7 @@ GameSession::GameSession(engine::testing::TestWorldOptions options)
     SmallTools::BindAndroid(devices_->android());
     Login::BindSocialNetwork(&devices_->social());
     Upltvmgr::BindDevice(devices_->adverts(), devices_->eventAnalytics());
+    ADS_Ironsources::BindMediation(&devices_->adverts());
     test_->world().AddPhaseHook(engine::FramePhase::Input, [this] { devices_->Deliver(); });
     test_->runtime().SetUrlOpener([this](const std::string& url) { devices_->browser().OpenUrl(url); });
 }
@@ -67,6 +69,7 @@ GameSession::~GameSession() {
     test_.reset();
     Upltvmgr::UnbindDevice();
     Login::BindSocialNetwork(nullptr);
+    ADS_Ironsources::BindMediation(nullptr);
     SmallTools::UnbindAndroid();
     KorvuSdk::Unbind();
     devices_.reset();
