@@ -1,5 +1,6 @@
 #include "features/shop/PayController.h"
 
+#include "bridges/AdsPanel.h"
 #include "core/AssetsManager.h"
 #include "core/AwardPanel.h"
 #include "core/DataManager.h"
@@ -8,7 +9,6 @@
 #include "core/LanguageText.h"
 #include "core/PanelController.h"
 #include "core/RequiredChild.h"
-#include "core/Unbuilt.h"
 #include "engine/core/Debug.h"
 #include "engine/math/Vector3.h"
 #include "engine/scene/GameObject.h"
@@ -191,7 +191,11 @@ void PayController::ToBuyDiamond() {
 }
 
 void PayController::PlayJiLiAds(CurrentVideoFrom from) {
-    NotBuiltYet(Unbuilt::RewardedVideos, "playing the video of " + engine::EnumToString(from));
+    if (!AdsPanel::_instance) {
+        engine::Debug::LogWarning("PayController: no advert panel to play a video for " + engine::EnumToString(from));
+        return;
+    }
+    AdsPanel::_instance->PlayJiLiAds(from);
 }
 
 } // namespace zereziv
