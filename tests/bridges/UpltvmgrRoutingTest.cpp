@@ -107,38 +107,17 @@ INSTANTIATE_TEST_SUITE_P(AllSources, UpltvmgrRoutingTest,
                                             ::testing::Values(RewardPath::Mediation, RewardPath::Android)),
                          PathCaseName{});
 
-// The cafe's model as the cafe scene registers it: it sends the request its command names.
-class CafeModel : public zereziv::cafe::ICommand {
+// Listens beside the cafe's own model: what the bus carried for the video.
+class CommandProbe : public zereziv::cafe::ICommand {
 public:
     void Excute(const zereziv::cafe::Notifier& notifier) override {
         received.push_back(notifier.cmd);
         bodies.push_back(notifier.BodyNumber());
-        auto& http = HttpManager::instance.Value();
-        switch (notifier.cmd) {
-        case Command::AdsReceptionRequest:
-            http.Send(EventType::Report, zereziv::SendMsg::Ad{1}, true, false);
-            break;
-        case Command::GetIncome:
-            http.Send(
-                EventType::GetIncome,
-                zereziv::SendMsg::GetIncome{static_cast<std::int32_t>(notifier.BodyNumber().value_or(0))},
-                true, false);
-            break;
-        case Command::ExchangeCatCoinRequest:
-            http.Send(EventType::DiamondExchangeCatCoin, zereziv::SendMsg::DiamondExchangeCatCoin{}, true,
-                      false);
-            break;
-        default:
-            break;
-        }
     }
-    std::string HandlerName() const override { return "CafeModel"; }
+    std::string HandlerName() const override { return "CommandProbe"; }
 
     std::vector<Command> received;
     std::vector<std::optional<long long>> bodies;
-
-private:
-    using HttpManager = zereziv::HttpManager;
 };
 
 struct CafeCase {
@@ -156,23 +135,28 @@ class UpltvmgrCafeTest : public RoutingFixture,
 TEST_P(UpltvmgrCafeTest, TheCafePostsTheRequestOfItsCommand) {
     const auto& [row, path] = GetParam();
     AtHub();
+    // The cafe's controller with its own model, which sends what the command asks for.
     auto* controller = &engine::GameObject::Create("Bar").AddComponent<zereziv::cafe::Controller>();
     ASSERT_TRUE(zereziv::cafe::Controller::instance);
-    CafeModel model;
+    CommandProbe probe;
     for (const Command command :
          {Command::AdsReceptionRequest, Command::GetIncome, Command::ExchangeCatCoinRequest}) {
-        controller->RegisterCommand(command, model);
+        controller->RegisterCommand(command, probe);
     }
     Finish(row.source, path);
 
-    EXPECT_EQ(model.received, std::vector<Command>{row.command});
-    EXPECT_EQ(model.bodies, std::vector<std::optional<long long>>{row.body});
-    const auto requests = GameRequests();
+    EXPECT_EQ(probe.received, std::vector<Command>{row.command});
+    EXPECT_EQ(probe.bodies, std::vector<std::optional<long long>>{row.body});
+    std::vector<zereziv::server::Journal::Entry> requests;
+    for (auto& entry : GameRequests()) {
+        if (entry.path == row.path) {
+            requests.push_back(std::move(entry));
+        }
+    }
     ASSERT_EQ(requests.size(), 1u) << server().JournalText();
-    EXPECT_EQ(requests[0].path, row.path);
     EXPECT_EQ(Body(requests[0]), nlohmann::json::parse(row.requestBody));
     EXPECT_EQ(PublisherEvents("Ads_request_reward_success"), std::vector<std::string>{row.name});
-    controller->UnregisterCommands(model);
+    controller->UnregisterCommands(probe);
     EXPECT_EQ(test().ErrorCount(), 0u);
 }
 

@@ -140,11 +140,13 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(BuyDialogTest, ASlotVideoGoesToTheAdvertManager) {
     AtHub();
+    devices().adverts().SetRewardedVideoReady(true);
     auto& item = Item(CoinType::RoomAds);
     Offer(item, 0);
     TapAndSettle(BuyButton);
     EXPECT_EQ(item.requests, 0);
-    EXPECT_EQ(Logged("Not built yet: the advert manager; playing the video of RoomSaveItem skipped"), 1u);
+    EXPECT_EQ(devices().adverts().ShowingPlacement(), "RoomSaveItem");
+    EXPECT_EQ(test().ErrorCount(), 0u);
 }
 
 TEST_F(BuyDialogTest, TheDialogClosesWithTheAwardOfItsPurchase) {
