@@ -163,18 +163,23 @@ TEST_F(UpltvmgrTest, APlainReplyOfARewardEventIsNotTheManagers) {
 
 TEST_F(UpltvmgrTest, AFailedRewardRequestClearsThePendingFlagAndAPlainOneDoesNot) {
     AtHub();
-    AddRule(R"({"path": "/player/wish", "times": 0, "action": "drop"})");
+    AddRule(R"({"path": "/player/wish", "action": "hang"})");
+    // An unanswered request ends as a transport failure after a second.
+    http().transportTime = 1.0f;
     Watch(CurrentVideoFrom::Wish);
     ASSERT_TRUE(Adverts().FinishWithReward());
     test().Step();
+    ASSERT_EQ(http().RequestsInFlight(), 1u);
     // The player asks for the next video before the reward's request has failed.
     Watch(CurrentVideoFrom::TurnTable);
     ASSERT_TRUE(Manager().videoResponse);
     ASSERT_TRUE(RunUntil([this] { return http().RequestsInFlight() == 0; }));
     EXPECT_FALSE(Manager().videoResponse);
     EXPECT_EQ(PublisherEvents("Ads_request_reward_fail").size(), 1u);
+    server().control().ReleaseHangs();
 
     // A request the manager did not send fails: the pending video stays pending.
+    AddRule(R"({"path": "/player/wish", "action": "drop"})");
     ASSERT_TRUE(Adverts().CloseWithoutReward());
     ASSERT_TRUE(Settled());
     Watch(CurrentVideoFrom::TurnTable);
