@@ -6,6 +6,7 @@
 #include "features/shop/ShopGlobals.h"
 #include "net/ReplyCheck.h"
 
+#include <algorithm>
 #include <string>
 
 namespace {
@@ -158,6 +159,28 @@ TEST_F(ShopRepliesTest, ASuitNamingAnItemTheCatalogueLacksPutsOnTheRest) {
     test().Step();
     EXPECT_EQ(Logged("ShopPanel: suit 7 names item 9999, which the catalogue lacks; skipped"), 2u);
     EXPECT_EQ(Top(), PanelType::Start);
+    EXPECT_EQ(test().ErrorCount(), 0u);
+}
+
+// A fresh dress-up scene has a fresh shop: the old one's cells and panel no longer listen, so a purchase
+// reply reaches the new shop once.
+TEST_F(ShopRepliesTest, AFreshSceneLeavesNoListenerOfTheOldShop) {
+    InShop(0, 0);
+    const engine::Ref<zereziv::ShopPanel> old = zereziv::ShopPanel::_instance;
+    // As the lost-connection panel starts the game again.
+    zereziv::Login::ClearInstance(true);
+    zereziv::Login::RestartScene(zereziv::Login::DressUpScene);
+    test().Step();
+    ASSERT_TRUE(LoggedIn());
+    test().StepSeconds(1.5);
+    ASSERT_FALSE(old) << "the old shop went with its scene";
+    ASSERT_TRUE(zereziv::ShopPanel::_instance);
+    Reply(EventType::Buy, R"({"code":0,"data":{"packageId":7,"diamond":0,"gold":0}})");
+    test().Step();
+    const auto& owned = DataManager::Instance()->AlreadyTao();
+    EXPECT_EQ(std::count_if(owned.begin(), owned.end(), [](const auto& suit) { return suit->packageId == 7; }), 1);
+    EXPECT_EQ(Top(), PanelType::Award);
+    EXPECT_EQ(Hub().awardPanel->awardItems.size(), 1u);
     EXPECT_EQ(test().ErrorCount(), 0u);
 }
 
