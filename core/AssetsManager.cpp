@@ -17,6 +17,7 @@
 #include "engine/scene/World.h"
 #include "engine/text/EnumNames.h"
 #include "engine/ui/UiAssets.h"
+#include "features/shop/SuitItem.h"
 
 #include <algorithm>
 
@@ -202,8 +203,15 @@ engine::Ref<engine::GameObject> AssetsManager::CreateSmallItem(const std::shared
     if (cell == nullptr) {
         return {};
     }
-    // The record, the thumbnail and the new mark are the cell's own.
-    CellsNotAvailable();
+    cell->SetName(SuitItem::CellName + std::to_string(json->packageId));
+    if (auto* item = cell->GetComponent<SuitItem>()) {
+        item->myJsonObject = json;
+        item->SetImage(GetImage(SuitGridPath(*json)));
+        item->SetNewImage(json->isNew);
+    } else {
+        engine::Debug::LogError(std::string("AssetsManager: the suit cell template ") + SuitCellTemplate +
+                                " has no SuitItem");
+    }
     if (!json->iswish) {
         DataManager::Instance()->WishSuitCells[json->packageId] = cell;
         cell->SetActive(false);

@@ -20,8 +20,8 @@ class Transform;
 namespace zereziv {
 
 // The resource paths of the item pictures, and the grid cells of catalogue rows: which rows get a cell,
-// where it goes and whether it is locked. The cells' own behaviour (record, thumbnail, lock and new marks)
-// is not built yet: those steps are skipped, and the first one says so in the log.
+// where it goes and whether it is locked. Suit cells get their record, thumbnail and new mark; the outfit
+// and room cells' own behaviour is not built yet: those steps are skipped, and the first one says so.
 class AssetsManager : public SingleTon<AssetsManager> {
 public:
     static constexpr const char* OutfitCellTemplate = "Prefabs/SmallEquipItem";

@@ -33,6 +33,7 @@
 #include "engine/ui/SpriteRenderer.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiTweens.h"
+#include "features/shop/ShopPanel.h"
 #include "merge/core/Qam_DataManager.h"
 #include "net/HttpManager.h"
 #include "net/Login.h"
@@ -131,10 +132,7 @@ void StartPanel::WireButtons() {
         }
     });
     opens("bg/Store", PanelType::Shop);
-    wire("Diamond", [] {
-        Open(PanelType::Shop);
-        NotBuiltYet(Unbuilt::SuitShop, "turning on its store tab");
-    });
+    wire("Diamond", [] { ShopPanel::OpenStoreTab(); });
     opens("ticket", PanelType::ConvertTicket);
     wire("bg/barBtn", [self] {
         if (self && !self->leaving_) {

@@ -6,7 +6,6 @@
 #include "core/LanguageText.h"
 #include "core/PanelController.h"
 #include "core/RequiredChild.h"
-#include "core/Unbuilt.h"
 #include "engine/core/Debug.h"
 #include "engine/math/Vector3.h"
 #include "engine/scene/Transform.h"
@@ -14,6 +13,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "features/shop/PayController.h"
+#include "features/shop/ShopPanel.h"
 
 namespace zereziv {
 
@@ -62,15 +62,10 @@ void BuyLosePanel::Yes() {
     const bool diamonds = ForDiamonds();
     PanelController::Instance()->BackFunction();
     if (diamonds) {
-        OpenStoreTab();
+        ShopPanel::OpenStoreTab();
     } else {
         PanelController::Instance()->GotoPanel(PanelType::Convert);
     }
-}
-
-void BuyLosePanel::OpenStoreTab() {
-    PanelController::Instance()->EnterPanel(PanelType::Shop);
-    NotBuiltYet(Unbuilt::SuitShop, "turning on its store tab");
 }
 
 } // namespace zereziv

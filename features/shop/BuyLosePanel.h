@@ -42,8 +42,6 @@ public:
 private:
     // The pending purchase is paid in diamonds.
     static bool ForDiamonds();
-    // The suit shop with its currency store tab on.
-    static void OpenStoreTab();
 
     Listeners listeners_;
 };

@@ -5,9 +5,12 @@
 #include "core/PlayerManager.h"
 #include "engine/io/files/File.h"
 #include "engine/render/Font.h"
+#include "engine/render/Sprite.h"
 #include "engine/scene/Transform.h"
 #include "engine/testing/TempFolder.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "features/shop/SuitItem.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -68,7 +71,7 @@ protected:
         MakeWorld();
         if (withCellTemplates) {
             std::filesystem::create_directories(cells_.path() / "Prefabs");
-            for (const char* name : {"SmallEquipItem", "RoomSmallEquipItem", "SuitItem"}) {
+            for (const char* name : {"SmallEquipItem", "RoomSmallEquipItem"}) {
                 const std::string text = std::string(R"({"name": ")") + name +
                                          R"(", "transform": {"type": "RectTransform", "scale": [2, 2, 2]}})";
                 ASSERT_TRUE(engine::File::WriteAllText(
@@ -242,16 +245,13 @@ TEST_F(AssetsManagerTest, WithoutCellTemplatesNothingIsBuiltAndTheLogSaysSoOnce)
     OutfitGrid(BigEquipTypeID::ShangYi);
     auto& roomGrid = Node("room grid", nullptr);
     DataManager::Instance()->RoomGridEquipToTransform()[RoomEquipTypeID::JiaJu] = &roomGrid;
-    SuitGrids();
     EXPECT_FALSE(assets().CreateSmallItem(Body(501, BigEquipTypeID::ShangYi, 1, 0), false));
     EXPECT_FALSE(assets().CreateSmallItem(Room(1501, RoomEquipTypeID::JiaJu, 1), false));
-    EXPECT_FALSE(assets().CreateSmallItem(Suit(6, 0, false)));
     EXPECT_EQ(Logged(kCellsMissing), 1u);
     EXPECT_TRUE(DataManager::Instance()->unLockList.empty());
-    EXPECT_TRUE(DataManager::Instance()->WishSuitCells.empty());
     EXPECT_EQ(roomGrid.childCount(), 0u);
     AssetsManager::SetInstance(nullptr);
-    EXPECT_FALSE(assets().CreateSmallItem(Suit(7, 0, true)));
+    EXPECT_FALSE(assets().CreateSmallItem(Room(1502, RoomEquipTypeID::JiaJu, 1), false));
     EXPECT_EQ(Logged(kCellsMissing), 1u) << "said once a game, whichever manager asks";
 }
 
@@ -308,12 +308,22 @@ TEST_F(AssetsManagerTest, SuitCellsGoToTheirGridAndWonSuitsStayHidden) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        Make(true);
+        Make(false);
         SuitGrids();
-        const auto cell = assets().CreateSmallItem(Suit(9, c.dressType, c.iswish));
+        const auto suit = Suit(9, c.dressType, c.iswish);
+        suit->isNew = c.hidden;
+        const auto cell = assets().CreateSmallItem(suit);
         ASSERT_TRUE(cell);
         EXPECT_EQ(cell->transform().parent()->gameObject().name(), c.grid);
         EXPECT_EQ(cell->activeSelf(), !c.hidden);
+        // Named by its suit so that a script can tap it, with its record, thumbnail and new mark.
+        EXPECT_EQ(cell->name(), "SuitCell9");
+        const auto* item = cell->GetComponent<zereziv::SuitItem>();
+        ASSERT_NE(item, nullptr);
+        EXPECT_EQ(item->myJsonObject, suit);
+        ASSERT_TRUE(item->childImage && item->childImage->sprite);
+        EXPECT_EQ(item->childImage->sprite->name(), "9thumb");
+        EXPECT_EQ(item->newImage->gameObject().activeSelf(), suit->isNew);
         const auto& wished = DataManager::Instance()->WishSuitCells;
         EXPECT_EQ(wished.count(9), c.hidden ? 1u : 0u);
         if (c.hidden) {
@@ -323,7 +333,7 @@ TEST_F(AssetsManagerTest, SuitCellsGoToTheirGridAndWonSuitsStayHidden) {
 }
 
 TEST_F(AssetsManagerTest, ASuitCellNeedsTheSceneSuitGrids) {
-    Make(true);
+    Make(false);
     EXPECT_FALSE(assets().CreateSmallItem(Suit(9, 0, true)));
     EXPECT_EQ(Logged("AssetsManager: no suit grid for the cell of suit 9"), 1u);
 }

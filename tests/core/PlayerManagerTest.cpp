@@ -77,8 +77,9 @@ TEST_F(PlayerManagerTest, TheDressUpSceneComesUpWithItsLoadingScreenAndSharedObj
 
     const auto& manager = PlayerManager::Instance.Value();
     EXPECT_EQ(manager.PlayerTransform->name(), "Player");
-    EXPECT_EQ(manager.TaoTransform->name(), "Tao");
-    EXPECT_EQ(manager.RoomTaoTransform->name(), "RoomTao");
+    // The suit grids are the contents of the suit shop's two scroll lists.
+    EXPECT_EQ(manager.TaoTransform->parent()->parent()->name(), "TaoScroll");
+    EXPECT_EQ(manager.RoomTaoTransform->parent()->parent()->name(), "RoomTaoScroll");
     EXPECT_EQ(manager.RoomCreateTransform->name(), "Room");
     EXPECT_EQ(manager.Good_Parent->name(), "Good_Parent");
     EXPECT_EQ(manager.CanvasGroup.size(), 2u);

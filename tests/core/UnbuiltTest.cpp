@@ -28,7 +28,6 @@ TEST(UnbuiltTest, ListsTheFeaturesStillToBuild) {
                                                "Screenshots",
                                                "Likes",
                                                "DailySignIn",
-                                               "SuitShop",
                                                "InAppPurchases",
                                                "CurrencyStore",
                                                "PrizeWheel",
@@ -63,7 +62,7 @@ TEST(UnbuiltTest, KnowsThePanelsAndTemplatesOfTheFeaturesStillToBuild) {
     const struct {
         PanelType panel;
         std::optional<Unbuilt> owner;
-    } panels[] = {{PanelType::Shop, Unbuilt::SuitShop},    {PanelType::Detail, Unbuilt::SuitShop},
+    } panels[] = {{PanelType::Store, Unbuilt::CurrencyStore}, {PanelType::Shop, std::nullopt},
                   {PanelType::Week, Unbuilt::NoticeBoard}, {PanelType::Exit, Unbuilt::ExitPanels},
                   {PanelType::Start, std::nullopt},        {PanelType::Login, std::nullopt},
                   {PanelType::Lost, std::nullopt},         {PanelType::Award, std::nullopt}};
@@ -80,14 +79,14 @@ class MakeTest : public boottest::BootFixture {};
 
 TEST_F(MakeTest, SaysEachSkippedStepOnceAsInfoAndAFreshGameSaysItAgain) {
     auto& test = MakeWorld();
-    const std::string said = "Not built yet: the suit shop; opening its store tab skipped";
-    zereziv::NotBuiltYet(Unbuilt::SuitShop, "opening its store tab");
-    zereziv::NotBuiltYet(Unbuilt::SuitShop, "opening its store tab");
+    const std::string said = "Not built yet: the currency store; opening its store tab skipped";
+    zereziv::NotBuiltYet(Unbuilt::CurrencyStore, "opening its store tab");
+    zereziv::NotBuiltYet(Unbuilt::CurrencyStore, "opening its store tab");
     EXPECT_EQ(test.CountLog(said), 1u);
-    zereziv::NotBuiltYet(Unbuilt::SuitShop, "showing a suit");
-    EXPECT_EQ(test.CountLog("Not built yet: the suit shop; showing a suit skipped"), 1u);
+    zereziv::NotBuiltYet(Unbuilt::CurrencyStore, "showing a suit");
+    EXPECT_EQ(test.CountLog("Not built yet: the currency store; showing a suit skipped"), 1u);
     DropManagers();
-    zereziv::NotBuiltYet(Unbuilt::SuitShop, "opening its store tab");
+    zereziv::NotBuiltYet(Unbuilt::CurrencyStore, "opening its store tab");
     EXPECT_EQ(test.CountLog(said), 2u);
     EXPECT_EQ(test.WarningCount() + test.ErrorCount(), 0u);
 }

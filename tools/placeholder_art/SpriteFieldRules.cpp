@@ -7,13 +7,16 @@
 namespace zereziv::tools {
 
 bool SpriteFieldRules::HoldsPictures(std::string_view componentType, std::string_view field) {
-    static constexpr std::array<std::pair<std::string_view, std::string_view>, 5> rules = {{
+    static constexpr std::array<std::pair<std::string_view, std::string_view>, 7> rules = {{
         {"Image", "sprite"},
         {"SpriteRenderer", "sprite"},
         {"RawImage", "texture"},
         {"FrameAnim", "frames"},
         // The hair palette's no-tint icon.
         {"MyColor", "sprite"},
+        // A suit cell's backgrounds, unselected and selected.
+        {"SuitItem", "BgSprite"},
+        {"SuitItem", "SelectImage"},
     }};
     return std::any_of(rules.begin(), rules.end(),
                        [&](const auto& rule) { return rule.first == componentType && rule.second == field; });
