@@ -8,13 +8,16 @@
 #include "cafe/Notifier.h"
 #include "cafe/View.h"
 #include "engine/render/SoftwareRenderer.h"
+#include "engine/io/prefs/PlayerPrefs.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/testing/TestWorld.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/PointerInjector.h"
 #include "features/StartPanel.h"
 #include "net/HttpManager.h"
+#include "server/TestControl.h"
 #include "tests/support/GameSession.h"
 #include "tests/support/LocalGameServer.h"
 #include "tests/support/RunFrames.h"
@@ -24,6 +27,7 @@
 #include <algorithm>
 #include <memory>
 #include <stdexcept>
+#include <string>
 
 namespace {
 
@@ -61,15 +65,30 @@ public:
                }),
                "the cafe did not fill");
         Controller& bus = Controller::instance.Value();
-        auto& facilities = bus.model().facilityDic;
-        for (int table = 0; table < Tables; ++table) {
-            bus.ExcuteCommand(Notifier(Command::UpdateFacilityShow, facilities.At(701 + 100 * table)));
+        zereziv::cafe::Bar& floor = *bus.view().bar();
+        // The server seats customers only at tables in use: the other five are bought, with the facilities
+        // whose stars the later tables ask for, and put in use.
+        server_.control().SetPlayer(engine::PlayerPrefs::GetInt("pid"), "cafe_money", 100000);
+        for (int id : {801, 901, 1001, 401, 202, 1101, 302, 1201}) {
+            const std::size_t unlocks = server_.RequestCount("/restaurant/unlock");
+            bus.ExcuteCommand(Notifier(Command::UnlockRequest, "0," + std::to_string(id)));
+            Expect(zereziv::testing::RunFramesUntil(
+                       test, [&] { return server_.RequestCount("/restaurant/unlock") > unlocks; }),
+                   "a purchase went unanswered");
+            test.Step(2);
         }
+        for (int table = 1; table < Tables; ++table) {
+            bus.ExcuteCommand(Notifier(Command::UseRequest, 701 + 100 * table));
+        }
+        Expect(zereziv::testing::RunFramesUntil(test, [&floor] {
+                   return std::all_of(floor.seats.begin(), floor.seats.end(),
+                                      [](const auto& seat) { return seat.table->gameObject().activeSelf(); });
+               }),
+               "the six tables are not in use");
         for (int call = 0; call < Tables + Waiting; ++call) {
             bus.ExcuteCommand(Notifier(Command::Reception));
         }
         test.StepSeconds(20.0);
-        zereziv::cafe::Bar& floor = *bus.view().bar();
         Expect(zereziv::testing::RunFramesUntil(test, [&floor] {
                    return std::all_of(floor.seats.begin(), floor.seats.end(),
                                       [](const auto& seat) { return seat.waitOrderFood; });

@@ -161,7 +161,7 @@ void Model::Excute(const Notifier& notifier) {
         SendOrderFood(notifier);
         break;
     case Command::FoodEarningRequest:
-        SendWithTable(notifier);
+        SendFoodEarning(notifier);
         break;
     case Command::ExchangeCatCoinRequest:
         Send(EventType::DiamondExchangeCatCoin, SendMsg::DiamondExchangeCatCoin{});
@@ -212,7 +212,7 @@ void Model::SendOrderFood(const Notifier& notifier) {
     Send(EventType::OrderFood, SendMsg::OrderFood{*table, foodIDs[static_cast<std::size_t>(pick)]});
 }
 
-void Model::SendWithTable(const Notifier& notifier) {
+void Model::SendFoodEarning(const Notifier& notifier) {
     if (const auto table = WholeBody(notifier)) {
         Send(EventType::FoodEarning, SendMsg::FoodEarning{*table});
     }

@@ -53,9 +53,6 @@ public:
     void Excute(const Notifier& notifier) override;
     std::string HandlerName() const override { return "Model"; }
 
-    // The cafe is on its way back to the dress-up scene: it takes no more commands that leave.
-    bool leaving() const { return leaving_; }
-
 private:
     void RegisterCommands();
     void AddListeners();
@@ -63,7 +60,7 @@ private:
 
     void SendUnlock(const Notifier& notifier);
     void SendOrderFood(const Notifier& notifier);
-    void SendWithTable(const Notifier& notifier);
+    void SendFoodEarning(const Notifier& notifier);
     void SendGetIncome(const Notifier& notifier);
     void SendUse(const Notifier& notifier);
     void Relogin();
@@ -87,6 +84,7 @@ private:
 
     Controller& controller_;
     Listeners listeners_;
+    // On the way back to the dress-up scene: a second way out does nothing.
     bool leaving_ = false;
     bool barInfoRefused_ = false;
 };

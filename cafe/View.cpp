@@ -13,6 +13,8 @@
 #include "engine/scene/Transform.h"
 #include "engine/scene/Tweens.h"
 
+#include <algorithm>
+
 namespace zereziv::cafe {
 
 View::View(Controller& controller, engine::Transform& root) : transform(&root), controller_(controller) {

@@ -3,6 +3,8 @@
 #include "engine/scene/Transform.h"
 #include "net/messages/BackMsgCafe.h"
 
+#include <functional>
+#include <map>
 #include <memory>
 
 namespace cafetest {
@@ -136,6 +138,42 @@ TEST_F(CafeFloorTest, SixWaitingCustomersShareTheLastPlaceAndMoveUpWhenATableCom
     EXPECT_EQ(floor.waitRole.size(), 5u);
     EXPECT_EQ(SpriteOf(floor.seats[1].table.Get()), "table_2");
 }
+
+TEST_F(CafeFloorTest, AMissingPictureLeavesThePartEmptyWithOneLine) {
+    Enter();
+    Facility desk = Row(1501);
+    desk.picture = "nowhere";
+    Use(desk);
+    EXPECT_TRUE(Shown(Floor().cashDesk.Get()));
+    EXPECT_EQ(Floor().cashDesk->sprite, nullptr);
+    EXPECT_EQ(test().CountLog("Cafe: no sprite \"SoureImage/bar/nowhere\""), 1u);
+}
+
+struct GlobalRow {
+    const char* name;
+    std::function<void(std::map<std::string, zereziv::Global>&)> change;
+    int waitMax;
+    float mealTime;
+    const char* logged;
+};
+
+class CafeGlobalTest : public CafeFloorTest, public ::testing::WithParamInterface<GlobalRow> {};
+
+TEST_P(CafeGlobalTest, AGlobalThatIsMissingOrNoWholeNumberCountsAsZeroWithOneLine) {
+    Enter({}, [] { GetParam().change(zereziv::DataManager::Instance()->globalDic); });
+    EXPECT_EQ(Floor().waitMax, GetParam().waitMax);
+    EXPECT_EQ(Floor().mealTime, GetParam().mealTime);
+    EXPECT_EQ(test().CountLog(GetParam().logged), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Globals, CafeGlobalTest,
+    ::testing::Values(
+        GlobalRow{"queue_not_a_number", [](auto& globals) { globals.at("ADsSolicitation").param1 = "three"; }, 0,
+                  10.0f, "Cafe: the global \"ADsSolicitation\" is not a whole number; 0 is taken"},
+        GlobalRow{"meal_time_missing", [](auto& globals) { globals.erase("mealTime"); }, 3, 0.0f,
+                  "Cafe: the global table has no \"mealTime\"; 0 is taken"}),
+    hubtest::CaseName());
 
 struct PathRow {
     const char* name;

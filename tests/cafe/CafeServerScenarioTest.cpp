@@ -121,6 +121,17 @@ TEST_F(CafeServerScenarioTest, AnExpiredLoginOnTheCafeStateFillsTheCafeAfterTheR
     EXPECT_EQ(test().ErrorCount(), 0u);
 }
 
+TEST_F(CafeServerScenarioTest, AnAdvertReportRefusedAsExpiredGoesAgainAfterTheRelogin) {
+    Enter({Command::AdsReception});
+    Fault("/report/ad", FaultRule::Action::Code, 100);
+    Post(Notifier(Command::AdsReceptionRequest));
+    ASSERT_TRUE(RunUntil([&] { return probe.CountOf(Command::AdsReception) == 1; }));
+    EXPECT_EQ(server().RequestCount("/player/reLogin"), 1u);
+    EXPECT_EQ(server().RequestCount("/report/ad"), 2u);
+    EXPECT_EQ(Floor().waitRole.size() + (Floor().seats[0].used ? 1u : 0u), 3u);
+    EXPECT_EQ(test().ErrorCount(), 0u);
+}
+
 TEST_F(CafeServerScenarioTest, AFailedOrderPostsErrorAndHoldsTheSeat) {
     Enter({Command::Error, Command::OrderFoodFinish});
     Fault("/restaurant/orderFood", FaultRule::Action::Status, 500);
