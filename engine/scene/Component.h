@@ -13,6 +13,7 @@
 namespace engine {
 
 class GameObject;
+class Behaviour;
 class Transform;
 class World;
 
@@ -30,6 +31,11 @@ public:
     template <class T> T* GetComponentInParent() const;
     template <class T> T* GetComponentInChildren(bool includeInactive = false) const;
 
+    // This component as a behaviour, or nullptr: the engine asks this of every component it walks, and a
+    // virtual call costs far less than a cast that searches the type tree.
+    virtual Behaviour* AsBehaviour() { return nullptr; }
+    const Behaviour* AsBehaviour() const { return const_cast<Component*>(this)->AsBehaviour(); }
+
 private:
     friend class GameObject;
     friend class World;
@@ -44,6 +50,8 @@ public:
     // Enabling runs OnEnable (and arms Start) when the object is active; disabling runs OnDisable.
     void SetEnabled(bool enabled);
     bool isActiveAndEnabled() const;
+    using Component::AsBehaviour;
+    Behaviour* AsBehaviour() final { return this; }
 
     // Delayed calls by registered method name.
     void Invoke(const std::string& method, float delay);

@@ -54,7 +54,7 @@ Scene& GameObject::scene() const {
 
 void GameObject::Attach(std::unique_ptr<Component> component) {
     Component& added = AttachSilently(std::move(component));
-    if (auto* behaviour = dynamic_cast<Behaviour*>(&added)) {
+    if (auto* behaviour = added.AsBehaviour()) {
         world_->lifecycle().ComponentAttached(*behaviour);
     }
 }

@@ -66,7 +66,7 @@ nlohmann::json DescribeTree(const GameObject& obj, FieldWriteContext& context) {
             continue;
         }
         nlohmann::json entry{{"type", type->name}, {"fields", std::move(fields)}};
-        if (const auto* behaviour = dynamic_cast<const Behaviour*>(component.get())) {
+        if (const auto* behaviour = component->AsBehaviour()) {
             entry["enabled"] = behaviour->enabled();
         }
         components.push_back(std::move(entry));

@@ -16,19 +16,20 @@ void Lifecycle::RefreshHierarchy(GameObject& obj) {
         return;
     }
     obj.activeInHierarchy_ = nowActive;
-    const auto objRef = Ref<GameObject>(&obj);
+    // Liveness checks only: an untyped handle needs no cast.
+    const auto objRef = Ref<Object>(&obj);
     if (nowActive) {
         for (std::size_t i = 0; i < obj.components_.size(); ++i) {
             if (!objRef || !obj.activeInHierarchy_) {
                 return;
             }
-            if (auto* behaviour = dynamic_cast<Behaviour*>(obj.components_[i].get())) {
+            if (auto* behaviour = obj.components_[i]->AsBehaviour()) {
                 Wake(*behaviour);
             }
         }
     } else {
         for (std::size_t i = 0; i < obj.components_.size(); ++i) {
-            if (auto* behaviour = dynamic_cast<Behaviour*>(obj.components_[i].get())) {
+            if (auto* behaviour = obj.components_[i]->AsBehaviour()) {
                 Disable(*behaviour);
                 scheduler_.StopAll(behaviour->GetInstanceID());
             }
@@ -47,7 +48,7 @@ void Lifecycle::RefreshHierarchy(GameObject& obj) {
 }
 
 void Lifecycle::Wake(Behaviour& behaviour) {
-    const auto ref = Ref<Behaviour>(&behaviour);
+    const auto ref = Ref<Object>(&behaviour);
     if (!behaviour.awoken_) {
         behaviour.awoken_ = true;
         Guarded("Awake", [&] { behaviour.Awake(); });
@@ -61,7 +62,7 @@ void Lifecycle::Wake(Behaviour& behaviour) {
     }
     if (ref && !behaviour.started_ && !behaviour.startQueued_) {
         behaviour.startQueued_ = true;
-        pendingStarts_.push_back(ref);
+        pendingStarts_.emplace_back(&behaviour);
     }
 }
 

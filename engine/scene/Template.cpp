@@ -43,23 +43,28 @@ std::shared_ptr<Template> Template::LoadFromFile(const std::filesystem::path& fi
     }
     std::ostringstream text;
     text << in.rdbuf();
+    return FromText(text.str(), file.string(), name);
+}
+
+std::shared_ptr<Template> Template::FromText(std::string_view text, const std::string& source,
+                                             const std::string& name) {
     nlohmann::json document;
     try {
-        document = nlohmann::json::parse(text.str());
+        document = nlohmann::json::parse(text);
     } catch (const nlohmann::json::parse_error& e) {
-        Debug::LogError(fmt::format("{}: malformed JSON at byte {}: {}", file.string(), e.byte, e.what()));
+        Debug::LogError(fmt::format("{}: malformed JSON at byte {}: {}", source, e.byte, e.what()));
         return nullptr;
     } catch (const nlohmann::json::exception& e) {
         // A number beyond every width ("1e400") is refused as out of range, not as a parse error.
-        Debug::LogError(fmt::format("{}: malformed JSON: {}", file.string(), e.what()));
+        Debug::LogError(fmt::format("{}: malformed JSON: {}", source, e.what()));
         return nullptr;
     }
     const bool sceneShape = document.is_object() && document.contains("roots") && document["roots"].is_array();
     if (!document.is_object() || (document.contains("roots") && !sceneShape)) {
-        Debug::LogError(fmt::format("{}: expected an object description or {{\"roots\": [...]}}", file.string()));
+        Debug::LogError(fmt::format("{}: expected an object description or {{\"roots\": [...]}}", source));
         return nullptr;
     }
-    auto result = std::make_shared<Template>(file.string(), std::move(document));
+    auto result = std::make_shared<Template>(source, std::move(document));
     if (!result->isScene()) {
         result->name_ = name;
     }

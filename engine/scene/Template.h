@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace engine {
@@ -31,6 +32,9 @@ public:
     static std::string NameOf(const nlohmann::json& description);
     // Reads and checks the file; a malformed one gives one error line naming the file and the place.
     static std::shared_ptr<Template> LoadFromFile(const std::filesystem::path& file, const std::string& name);
+    // The same check of a file's text; source names the file in error lines.
+    static std::shared_ptr<Template> FromText(std::string_view text, const std::string& source,
+                                              const std::string& name);
 
 private:
     std::string source_;

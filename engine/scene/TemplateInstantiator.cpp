@@ -27,8 +27,25 @@ std::string TemplateInstantiator::OutsideReference(const GameObject& object) {
     return fmt::format("#outside:{}:{}", object.slotIndex(), object.slotGeneration());
 }
 
+std::string TemplateInstantiator::PlaceText(std::size_t place) const {
+    const Place& at = places_[place];
+    const std::string name = Template::NameOf(*at.description);
+    return at.parent == kNoPlace ? name : PlaceText(at.parent) + "/" + name;
+}
+
+std::string TemplateInstantiator::ComponentPlaceText(std::size_t place, std::size_t componentIndex) const {
+    return fmt::format("{} component {}", PlaceText(place), componentIndex);
+}
+
+std::string TemplateInstantiator::PendingPlaceText(const PendingFields& pending) const {
+    if (pending.componentIndex == kTransformFields) {
+        return PlaceText(pending.place) + " transform";
+    }
+    return fmt::format("{} ({})", ComponentPlaceText(pending.place, pending.componentIndex), pending.type->name);
+}
+
 GameObject* TemplateInstantiator::Build(const nlohmann::json& description, Transform* parent, Scene* scene) {
-    GameObject* root = BuildObject(description, Template::NameOf(description));
+    GameObject* root = BuildObject(description, kNoPlace);
     if (root == nullptr) {
         return nullptr;
     }
@@ -42,9 +59,11 @@ GameObject* TemplateInstantiator::Build(const nlohmann::json& description, Trans
     return root;
 }
 
-GameObject* TemplateInstantiator::BuildObject(const nlohmann::json& description, const std::string& place) {
+GameObject* TemplateInstantiator::BuildObject(const nlohmann::json& description, std::size_t parentPlace) {
+    const std::size_t place = places_.size();
+    places_.push_back({parentPlace, &description});
     if (!description.is_object()) {
-        Error(place, "expected an object description");
+        Error(PlaceText(place), "expected an object description");
         return nullptr;
     }
     auto text = [&](const char* key, std::string fallback) {
@@ -53,7 +72,7 @@ GameObject* TemplateInstantiator::BuildObject(const nlohmann::json& description,
             return fallback;
         }
         if (!it->is_string()) {
-            Error(place, fmt::format("\"{}\" must be a string", key));
+            Error(PlaceText(place), fmt::format("\"{}\" must be a string", key));
             return fallback;
         }
         return it->get<std::string>();
@@ -61,6 +80,7 @@ GameObject* TemplateInstantiator::BuildObject(const nlohmann::json& description,
 
     // The transform's type comes first, since the object is made with it.
     std::unique_ptr<Transform> transform;
+    const ComponentTypeInfo* transformType = nullptr;
     const auto transformIt = description.find("transform");
     if (transformIt != description.end() && transformIt->is_object() && transformIt->contains("type")) {
         const auto& typeField = (*transformIt)["type"];
@@ -70,8 +90,9 @@ GameObject* TemplateInstantiator::BuildObject(const nlohmann::json& description,
         if (auto* asTransform = dynamic_cast<Transform*>(made.get())) {
             made.release();
             transform.reset(asTransform);
+            transformType = type;
         } else {
-            Error(place, fmt::format("unknown transform type '{}'", typeName));
+            Error(PlaceText(place), fmt::format("unknown transform type '{}'", typeName));
         }
     }
     if (!transform) {
@@ -86,21 +107,25 @@ GameObject* TemplateInstantiator::BuildObject(const nlohmann::json& description,
         if (it->is_boolean()) {
             obj.activeSelf_ = it->get<bool>();
         } else {
-            Error(place, "\"active\" must be a bool");
+            Error(PlaceText(place), "\"active\" must be a bool");
         }
     }
     if (auto it = description.find("layer"); it != description.end()) {
         if (it->is_number_integer()) {
             obj.SetLayer(it->get<int>());
         } else {
-            Error(place, "\"layer\" must be an integer");
+            Error(PlaceText(place), "\"layer\" must be an integer");
         }
     }
     if (transformIt != description.end()) {
         if (transformIt->is_object()) {
-            pending_.push_back({Ref<Component>(&obj.transform()), &*transformIt, place + " transform"});
+            if (transformType == nullptr) {
+                transformType = ComponentRegistry::Global().Of(obj.transform());
+            }
+            pending_.push_back({Ref<Object>(&obj.transform()), &obj.transform(), transformType, &*transformIt,
+                                place, kTransformFields});
         } else {
-            Error(place, "\"transform\" must be an object");
+            Error(PlaceText(place), "\"transform\" must be an object");
         }
     }
     if (auto it = description.find("components"); it != description.end()) {
@@ -108,11 +133,11 @@ GameObject* TemplateInstantiator::BuildObject(const nlohmann::json& description,
     }
     if (auto it = description.find("children"); it != description.end()) {
         if (!it->is_array()) {
-            Error(place, "\"children\" must be an array");
+            Error(PlaceText(place), "\"children\" must be an array");
         } else {
+            obj.transform().children_.reserve(it->size());
             for (const auto& child : *it) {
-                const auto childPlace = place + "/" + Template::NameOf(child);
-                if (GameObject* built = BuildObject(child, childPlace)) {
+                if (GameObject* built = BuildObject(child, place)) {
                     built->transform().parent_ = &obj.transform();
                     obj.transform().children_.push_back(&built->transform());
                 }
@@ -122,38 +147,39 @@ GameObject* TemplateInstantiator::BuildObject(const nlohmann::json& description,
     return &obj;
 }
 
-void TemplateInstantiator::BuildComponents(GameObject& obj, const nlohmann::json& list, const std::string& place) {
+void TemplateInstantiator::BuildComponents(GameObject& obj, const nlohmann::json& list, std::size_t place) {
     if (!list.is_array()) {
-        Error(place, "\"components\" must be an array");
+        Error(PlaceText(place), "\"components\" must be an array");
         return;
     }
+    obj.components_.reserve(obj.components_.size() + list.size());
     for (std::size_t i = 0; i < list.size(); ++i) {
         const auto& entry = list[i];
-        const auto entryPlace = fmt::format("{} component {}", place, i);
-        if (!entry.is_object() || !entry.contains("type") || !entry["type"].is_string()) {
-            Error(entryPlace, "expected {\"type\": name, \"fields\": {...}}");
+        const auto typeIt = entry.is_object() ? entry.find("type") : entry.end();
+        if (!entry.is_object() || typeIt == entry.end() || !typeIt->is_string()) {
+            Error(ComponentPlaceText(place, i), "expected {\"type\": name, \"fields\": {...}}");
             continue;
         }
-        const auto typeName = entry["type"].get<std::string>();
+        const auto& typeName = typeIt->get_ref<const std::string&>();
         const auto* type = ComponentRegistry::Global().Find(typeName);
         if (type == nullptr || !type->create) {
-            Error(entryPlace, fmt::format("unknown component type '{}'", typeName));
+            Error(ComponentPlaceText(place, i), fmt::format("unknown component type '{}'", typeName));
             continue;
         }
         Component& component = obj.AttachSilently(type->create());
         if (auto it = entry.find("enabled"); it != entry.end()) {
-            auto* behaviour = dynamic_cast<Behaviour*>(&component);
+            auto* behaviour = component.AsBehaviour();
             if (it->is_boolean() && behaviour != nullptr) {
                 behaviour->enabled_ = it->get<bool>();
             } else {
-                Error(entryPlace, "\"enabled\" must be a bool on a behaviour");
+                Error(ComponentPlaceText(place, i), "\"enabled\" must be a bool on a behaviour");
             }
         }
         if (auto it = entry.find("fields"); it != entry.end()) {
             if (it->is_object()) {
-                pending_.push_back({Ref<Component>(&component), &*it, entryPlace + " (" + typeName + ")"});
+                pending_.push_back({Ref<Object>(&component), &component, type, &*it, place, i});
             } else {
-                Error(entryPlace, "\"fields\" must be an object");
+                Error(ComponentPlaceText(place, i), "\"fields\" must be an object");
             }
         }
     }
@@ -161,22 +187,21 @@ void TemplateInstantiator::BuildComponents(GameObject& obj, const nlohmann::json
 
 void TemplateInstantiator::ApplyFields() {
     for (auto& pending : pending_) {
-        Component* component = pending.component.Get();
-        if (component == nullptr) {
+        if (!pending.alive) {
             continue;
         }
-        const auto* type = ComponentRegistry::Global().Of(*component);
+        Component* component = pending.component;
         for (const auto& [name, value] : pending.fields->items()) {
             if (name == "type" && dynamic_cast<Transform*>(component) != nullptr) {
                 continue;
             }
-            const FieldInfo* field = type != nullptr ? type->FindField(name) : nullptr;
+            const FieldInfo* field = pending.type != nullptr ? pending.type->FindField(name) : nullptr;
             if (field == nullptr) {
-                Error(pending.place, fmt::format("unknown field '{}'", name));
+                Error(PendingPlaceText(pending), fmt::format("unknown field '{}'", name));
                 continue;
             }
             if (auto error = field->read(*component, value, context_)) {
-                Error(pending.place, fmt::format("field '{}': {}", name, *error));
+                Error(PendingPlaceText(pending), fmt::format("field '{}': {}", name, *error));
             }
         }
     }

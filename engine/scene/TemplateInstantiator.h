@@ -4,11 +4,13 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
 namespace engine {
 
+struct ComponentTypeInfo;
 class GameObject;
 class Scene;
 class Transform;
@@ -31,22 +33,39 @@ public:
     static std::string OutsideReference(const GameObject& object);
 
 private:
+    // Where an object description stands in the file: its parent's place and its own description. The
+    // text of a place ("root/child/grandchild") is made only for an error line.
+    struct Place {
+        std::size_t parent;
+        const nlohmann::json* description;
+    };
+    static constexpr std::size_t kNoPlace = static_cast<std::size_t>(-1);
+    // The transform's fields, or those of the object's component at componentIndex.
+    static constexpr std::size_t kTransformFields = static_cast<std::size_t>(-1);
+
+    // The component is read only while its handle says it lives.
     struct PendingFields {
-        Ref<Component> component;
+        Ref<Object> alive;
+        Component* component;
+        const ComponentTypeInfo* type;
         const nlohmann::json* fields;
-        std::string place;
+        std::size_t place;
+        std::size_t componentIndex;
     };
 
-    GameObject* BuildObject(const nlohmann::json& description, const std::string& place);
-    void BuildComponents(GameObject& obj, const nlohmann::json& list, const std::string& place);
-    void ApplyTransform(GameObject& obj, const nlohmann::json& values, const std::string& place);
+    GameObject* BuildObject(const nlohmann::json& description, std::size_t parentPlace);
+    void BuildComponents(GameObject& obj, const nlohmann::json& list, std::size_t place);
     GameObject* FindByPath(const std::string& path) const;
+    std::string PlaceText(std::size_t place) const;
+    std::string ComponentPlaceText(std::size_t place, std::size_t componentIndex) const;
+    std::string PendingPlaceText(const PendingFields& pending) const;
     void Error(const std::string& place, const std::string& message) const;
 
     World& world_;
     std::string source_;
     bool sceneFile_;
     std::vector<Ref<GameObject>> roots_;
+    std::vector<Place> places_;
     std::vector<PendingFields> pending_;
     FieldReadContext context_;
 };

@@ -160,7 +160,7 @@ void World::RunDestroyHooksOfTree(GameObject& obj) {
     const Ref<GameObject> self(&obj);
     std::vector<Ref<Behaviour>> behaviours;
     for (const auto& component : obj.components_) {
-        if (auto* behaviour = dynamic_cast<Behaviour*>(component.get())) {
+        if (auto* behaviour = component->AsBehaviour()) {
             behaviours.emplace_back(behaviour);
         }
     }
@@ -206,7 +206,7 @@ void World::DestroyNow(GameObject& root) {
     for (GameObject* obj : doomed) {
         for (const auto& component : obj->components_) {
             scheduler_.EndOwner(component->GetInstanceID());
-            if (auto* behaviour = dynamic_cast<Behaviour*>(component.get())) {
+            if (auto* behaviour = component->AsBehaviour()) {
                 lifecycle_.Forget(*behaviour);
             }
         }
@@ -218,7 +218,7 @@ void World::DestroyNow(GameObject& root) {
 
 void World::DestroyComponentNow(Component& component) {
     GameObject& obj = component.gameObject();
-    if (auto* behaviour = dynamic_cast<Behaviour*>(&component)) {
+    if (auto* behaviour = component.AsBehaviour()) {
         const Ref<Behaviour> ref(behaviour);
         lifecycle_.RunDestroyHooks(*behaviour, obj.activeInHierarchy_);
         if (!ref) {
@@ -407,7 +407,7 @@ void World::Notify(const std::function<void(Behaviour&)>& notice) {
     std::vector<Ref<Behaviour>> targets;
     VisitObjects(*this, false, [&](GameObject& obj) {
         for (const auto& component : obj.components_) {
-            if (auto* behaviour = dynamic_cast<Behaviour*>(component.get())) {
+            if (auto* behaviour = component->AsBehaviour()) {
                 targets.emplace_back(behaviour);
             }
         }

@@ -24,7 +24,7 @@ void Send(GameObject* object, void (IMouseHandler::*event)()) {
     }
     for (auto& ref : handlers) {
         Component* component = ref.Get();
-        const auto* behaviour = dynamic_cast<const Behaviour*>(component);
+        const auto* behaviour = component != nullptr ? component->AsBehaviour() : nullptr;
         if (component == nullptr || (behaviour != nullptr && !behaviour->isActiveAndEnabled())) {
             continue;
         }

@@ -16,7 +16,7 @@ namespace engine {
 namespace {
 
 bool Receives(const Component& component) {
-    const auto* behaviour = dynamic_cast<const Behaviour*>(&component);
+    const auto* behaviour = component.AsBehaviour();
     return behaviour == nullptr || behaviour->isActiveAndEnabled();
 }
 

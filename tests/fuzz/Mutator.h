@@ -9,6 +9,7 @@
 #include <random>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace zereziv::fuzz {
@@ -155,6 +156,22 @@ public:
     template <class T> const T& Pick(const std::vector<T>& items) { return items[Below(items.size())]; }
 
 private:
+    // Distinct texts whose trees are kept: the goldens and the lines of the golden tables.
+    static constexpr std::size_t kParsedLimit = 4096;
+
+    // The text's tree (discarded when it is no JSON), parsed once per text, since the edits of a tree
+    // work on a copy and parsing the large goldens again would cost more than the reader's own work.
+    nlohmann::ordered_json Parsed(const std::string& text) {
+        auto found = parsed_.find(text);
+        if (found == parsed_.end()) {
+            if (parsed_.size() >= kParsedLimit) {
+                parsed_.clear();
+            }
+            found = parsed_.emplace(text, nlohmann::ordered_json::parse(text, nullptr, false)).first;
+        }
+        return found->second;
+    }
+
     std::string Bytes(std::string text) {
         for (std::size_t edits = 1 + Below(3); edits > 0; --edits) {
             std::size_t at = text.empty() ? 0 : Below(text.size());
@@ -184,7 +201,7 @@ private:
     }
 
     std::string Values(const std::string& golden) {
-        auto tree = nlohmann::ordered_json::parse(golden, nullptr, false);
+        auto tree = Parsed(golden);
         if (tree.is_discarded()) {
             return Bytes(golden);
         }
@@ -262,7 +279,7 @@ private:
     // One of the text's lists or objects put inside itself, in the place of one of its values, many times
     // over: the record's own shape nested deep (children of children of children...).
     std::string SelfNested(const std::string& golden) {
-        auto tree = nlohmann::ordered_json::parse(golden, nullptr, false);
+        auto tree = Parsed(golden);
         if (tree.is_discarded()) {
             return Nested(golden);
         }
@@ -364,6 +381,7 @@ private:
     }
 
     std::mt19937_64 random_;
+    std::unordered_map<std::string, nlohmann::ordered_json> parsed_;
 };
 
 } // namespace zereziv::fuzz

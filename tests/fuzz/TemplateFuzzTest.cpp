@@ -9,7 +9,6 @@
 #include "engine/scene/Template.h"
 #include "engine/scene/TemplateInstantiator.h"
 #include "engine/scene/Transform.h"
-#include "engine/testing/TempFolder.h"
 #include "engine/testing/TestWorld.h"
 #include "tests/support/GameSession.h"
 
@@ -22,10 +21,6 @@
 
 namespace zereziv::fuzz {
 namespace {
-
-// Building a template with the game's components takes about ten milliseconds an input under the
-// sanitizers, so that this group runs a tenth of the others' inputs.
-constexpr int kTemplateInputsPerShard = kInputsPerShard / 10;
 
 // Inputs between two frames, whose end takes the built objects away.
 constexpr int kInputsPerFrame = 25;
@@ -47,9 +42,10 @@ std::vector<Golden> TemplateFiles() {
     return goldens;
 }
 
-// A template or scene file read by the loader and built with the game's components, under an inactive
-// holder: the objects and the fields are made as the game makes them, and no creation hook runs, so that
-// one world serves every input. A value when the file reads and builds without an error line.
+// A template or scene file's text read by the loader's own check and built with the game's components,
+// under an inactive holder: the objects and the fields are made as the game makes them, and no creation
+// hook runs, so that one world serves every input. A value when the text reads and builds without an
+// error line.
 class TemplateBuilds {
 public:
     TemplateBuilds() : holder_(test_.world().CreateObject("FuzzHolder")) {
@@ -58,8 +54,7 @@ public:
 
     Ending Read(const std::string& text) {
         const std::size_t errors = engine::Debug::Count(engine::LogLevel::Error);
-        engine::File::WriteAllText(file_.string(), text);
-        const auto source = engine::Template::LoadFromFile(file_, "FuzzInput");
+        const auto source = engine::Template::FromText(text, "FuzzInput.json", "FuzzInput");
         if (source && source->isScene()) {
             engine::TemplateInstantiator instantiator(test_.world(), source->source(), true);
             for (const auto* root : source->roots()) {
@@ -89,8 +84,6 @@ public:
 
 private:
     engine::testing::TestWorld test_{zereziv::testing::GameSession::GameOptions()};
-    engine::testing::TempFolder folder_{"template-fuzz"};
-    std::filesystem::path file_ = folder_.path() / "FuzzInput.json";
     engine::GameObject& holder_;
     int inputs_ = 0;
 };
@@ -110,7 +103,7 @@ TEST_P(TemplateFuzzTest, EveryTemplateAndSceneEndsBuiltOrReportedOnMutatedFiles)
         RunShard(
             "templates and scenes", 16003, GetParam(), goldens,
             [](Mutator& mutator, const std::string& text) { return mutator.Hostile(text); },
-            [&](std::size_t, const std::string& text) { return builds.Read(text); }, kTemplateInputsPerShard);
+            [&](std::size_t, const std::string& text) { return builds.Read(text); });
         builds.Clear();
     }
     zereziv::testing::DropManagers();

@@ -88,6 +88,21 @@ bool ReadDouble(const ordered_json& node, double& out) {
     return true;
 }
 
+const ordered_json* FindMember(const ordered_json& object, std::string_view name, std::size_t& cursor) {
+    // The vector under the map: its operator[] takes a place, not a key.
+    const auto& members =
+        static_cast<const ordered_json::object_t::Container&>(object.get_ref<const ordered_json::object_t&>());
+    const std::size_t count = members.size();
+    for (std::size_t step = 0; step < count; ++step) {
+        const std::size_t index = (cursor + step) % count;
+        if (members[index].first == name) {
+            cursor = index + 1;
+            return &members[index].second;
+        }
+    }
+    return nullptr;
+}
+
 bool ParseText(std::string_view text, ordered_json& tree, std::string& error) {
     TreeBuilder builder(kMaxDepth);
     if (!ordered_json::sax_parse(text.begin(), text.end(), &builder)) {

@@ -28,11 +28,17 @@ bool ParseText(std::string_view text, nlohmann::ordered_json& tree, std::string&
 
 template <class T> bool ReadValue(const nlohmann::ordered_json& node, T& out, ReadState& state);
 
+// The member of an object named name, or nullptr. The search starts at cursor and wraps around, and cursor
+// moves past the member found: keys written in the record's order are found at the first look each.
+const nlohmann::ordered_json* FindMember(const nlohmann::ordered_json& object, std::string_view name,
+                                         std::size_t& cursor);
+
 // A missing key keeps the member's value.
 template <class M>
-bool ReadField(const nlohmann::ordered_json& object, const char* name, M& member, ReadState& state) {
-    auto found = object.find(name);
-    if (found == object.end()) {
+bool ReadField(const nlohmann::ordered_json& object, const char* name, M& member, ReadState& state,
+               std::size_t& cursor) {
+    const nlohmann::ordered_json* found = FindMember(object, name, cursor);
+    if (found == nullptr) {
         return true;
     }
     std::size_t mark = state.EnterField(name);
@@ -59,9 +65,10 @@ template <class T> bool ReadValue(const nlohmann::ordered_json& node, T& out, Re
             if (!node.is_object()) {
                 return state.Fail("object");
             }
+            std::size_t cursor = 0;
             return std::apply(
                 [&](const auto&... field) {
-                    return (ReadField(node, field.name, out.*field.member, state) && ...);
+                    return (ReadField(node, field.name, out.*field.member, state, cursor) && ...);
                 },
                 FieldsOf<T>());
         } else if constexpr (std::same_as<T, bool>) {

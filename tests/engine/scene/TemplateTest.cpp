@@ -97,6 +97,40 @@ TEST_F(TemplateTest, BrokenFilesGiveClearErrorLinesAndNothingCrashes) {
     EXPECT_EQ(survivor->GetComponent<Probe>()->label, "survivor");
 }
 
+struct TextCase {
+    const char* name;
+    const char* text;
+    std::size_t roots; // 0: refused
+    const char* mustMention;
+};
+
+TEST_F(TemplateTest, ATemplatesTextIsCheckedAsItsFileIs) {
+    const TextCase cases[] = {
+        {"template", R"({"name": "Panel", "children": [{"name": "Child"}]})", 1, ""},
+        {"scene", R"({"roots": [{"name": "A"}, {"name": "B"}]})", 2, ""},
+        {"cut", R"({"name": )", 0, "Text.json: malformed JSON at byte"},
+        {"roots not a list", R"({"roots": 1})", 0, "Text.json: expected an object description"},
+        {"not an object", "[1]", 0, "Text.json: expected an object description"},
+    };
+    for (const auto& c : cases) {
+        engine::Debug::ClearJournal();
+        const auto read = engine::Template::FromText(c.text, "Text.json", "Text");
+        EXPECT_EQ(read ? read->roots().size() : 0u, c.roots) << c.name;
+        EXPECT_EQ(test().ErrorCount(), c.roots == 0 ? 1u : 0u) << c.name;
+        if (c.roots == 0) {
+            ASSERT_FALSE(engine::Debug::Journal().empty()) << c.name;
+            EXPECT_NE(engine::Debug::Journal().back().text.find(c.mustMention), std::string::npos) << c.name;
+        }
+    }
+    const auto panel = engine::Template::FromText(cases[0].text, "Text.json", "Text");
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->name(), "Text");
+    auto* copy = engine::Instantiate(panel.get());
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(copy->name(), "Text(Clone)");
+    EXPECT_NE(copy->transform().Find("Child"), nullptr);
+}
+
 TEST_F(TemplateTest, RecordsEnumNamesAndResourcePathsAreFieldsAndSurviveACopy) {
     auto* root = Spawn("Prefabs/Records");
     ASSERT_NE(root, nullptr);
