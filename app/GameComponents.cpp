@@ -3,6 +3,7 @@
 #include "cafe/CafeComponents.h"
 #include "core/CoreComponents.h"
 #include "features/HubComponents.h"
+#include "merge/core/MergeCoreComponents.h"
 #include "net/LoginComponents.h"
 #include "net/NetComponents.h"
 #include "zereziv/DollComponents.h"
@@ -16,6 +17,7 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
     RegisterDollComponents(registry);
     RegisterHubComponents(registry);
     cafe::RegisterCafeComponents(registry);
+    RegisterMergeCoreComponents(registry);
 }
 
 } // namespace zereziv

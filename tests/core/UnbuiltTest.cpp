@@ -52,7 +52,24 @@ TEST(UnbuiltTest, ListsTheFeaturesStillToBuild) {
                                                "ExitPanels",
                                                "MiniGameCentre",
                                                "MergeFeedback",
-                                               "MergeTasks"}));
+                                               "MergeTasks",
+                                               "MergeTutorial",
+                                               "MergeBoard",
+                                               "MergeShop",
+                                               "MergeDebugPanel",
+                                               "NewBallReward",
+                                               "LevelUpReward",
+                                               "FreeUpgrade",
+                                               "AirDrops",
+                                               "SpeedUp",
+                                               "MergeSignIn",
+                                               "LuckyWheel",
+                                               "TimedProps",
+                                               "MergeSettings",
+                                               "BallSkins",
+                                               "EnergyPanel",
+                                               "FreeCoins",
+                                               "OfflineEarnings"}));
 }
 
 TEST(UnbuiltTest, KnowsThePanelsAndTemplatesOfTheFeaturesStillToBuild) {

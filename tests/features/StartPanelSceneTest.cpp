@@ -1,4 +1,5 @@
 #include "HubFixture.h"
+#include "merge/core/Qam_GameManager.h"
 
 #include "engine/math/Vector3.h"
 #include "engine/ui/Button.h"
@@ -16,8 +17,11 @@ protected:
     }
     bool Loaded(const std::string& scene) { return world().GetSceneByName(scene) != nullptr; }
     // The hub of the dress-up scene once it is back and logged in again, with the button that left it.
-    void BackInTheDressUpScene(const char* button) {
-        ASSERT_TRUE(TapObject("Canvas/backBtn"));
+    // Taps the way back and waits for the hub; the way back may take some game time to leave.
+    void BackInTheDressUpScene(const char* button, const char* back = "Canvas/backBtn",
+                               double leaving = 0.0) {
+        ASSERT_TRUE(TapObject(back));
+        test().StepSeconds(leaving);
         ASSERT_TRUE(RunUntil([this] {
             return Loaded("Start") && HttpManager::instance && HttpManager::instance->startPanel;
         }));
@@ -62,7 +66,12 @@ TEST_F(HubSceneTest, TheMergeButtonClosesTheCloudsDropsTheSharedObjectAndLoadsTh
     EXPECT_NE(DataManager::Instance(), store);
     EXPECT_EQ(test().CountLog("Not built yet: the advert manager; dropping its callbacks skipped"), 1u);
 
-    BackInTheDressUpScene("bg/orderBtn");
+    // The merge game starts up, and its game button leaves for the hub half a second later.
+    ASSERT_TRUE(RunUntil(
+        [] { return zereziv::Qam_GameManager::_instance && !zereziv::Qam_GameManager::_instance->isFirst; }));
+    test().Step();
+    BackInTheDressUpScene("bg/orderBtn", "Canvas/GameManager/MainPanel(Clone)/UI/DownButtonList/GameButton",
+                          0.6);
 }
 
 TEST_F(HubSceneTest, TheCafeButtonLoadsTheCafeBesideTheSceneThenUnloadsTheScene) {
