@@ -5,6 +5,7 @@
 #include "core/CoreComponents.h"
 #include "features/HubComponents.h"
 #include "features/shop/ShopComponents.h"
+#include "merge/core/MergeCoreComponents.h"
 #include "net/LoginComponents.h"
 #include "net/NetComponents.h"
 #include "zereziv/DollComponents.h"
@@ -20,6 +21,7 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
     RegisterBridgeComponents(registry);
     RegisterShopComponents(registry);
     cafe::RegisterCafeComponents(registry);
+    RegisterMergeCoreComponents(registry);
 }
 
 } // namespace zereziv

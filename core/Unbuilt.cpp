@@ -51,6 +51,23 @@ constexpr struct {
     {Unbuilt::CafeTutorial, "the cafe tutorial"},
     {Unbuilt::MergeFeedback, "the merge game's tips and fly-ins"},
     {Unbuilt::MergeTasks, "the merge game's tasks panel"},
+    {Unbuilt::MergeTutorial, "the merge tutorial"},
+    {Unbuilt::MergeBoard, "the merge board"},
+    {Unbuilt::MergeShop, "the ball shop"},
+    {Unbuilt::MergeDebugPanel, "the merge debug panel"},
+    {Unbuilt::NewBallReward, "the new-ball reward"},
+    {Unbuilt::LevelUpReward, "the level-up reward"},
+    {Unbuilt::FreeUpgrade, "the free upgrade"},
+    {Unbuilt::AirDrops, "the air drops"},
+    {Unbuilt::SpeedUp, "the speed-up panel"},
+    {Unbuilt::MergeSignIn, "the merge sign-in"},
+    {Unbuilt::LuckyWheel, "the lucky wheel"},
+    {Unbuilt::TimedProps, "the timed props"},
+    {Unbuilt::MergeSettings, "the merge settings"},
+    {Unbuilt::BallSkins, "the ball skins"},
+    {Unbuilt::EnergyPanel, "the energy panel"},
+    {Unbuilt::FreeCoins, "the free coins"},
+    {Unbuilt::OfflineEarnings, "the offline earnings"},
 };
 
 constexpr bool NamesFollowTheEnum() {

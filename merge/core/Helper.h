@@ -13,8 +13,8 @@ public:
     // Runs action once after timer seconds of game time (standing still while the game is paused).
     void StartRoutine(float timer, std::function<void()> action);
 
-private:
-    engine::Routine _StartRoutine(float timer, std::function<void()> action);
+    // The routine behind a delayed call: waits timer seconds of game time, then runs action when set.
+    static engine::Routine _StartRoutine(float timer, std::function<void()> action);
 };
 
 } // namespace zereziv::Qam_Cat

@@ -1,5 +1,6 @@
 #include "merge/core/PanelBase.h"
 
+#include "core/PanelMask.h"
 #include "engine/core/Debug.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
@@ -18,31 +19,13 @@ void PanelBase::CP_OnPanelEnterFromNext(PanelBase& /*panelBase*/) {
 }
 
 void PanelBase::Mask(bool active) {
-    engine::Transform* parent = transform().parent();
-    if (parent == nullptr) {
-        engine::Debug::LogError("PanelBase: merge panel " + engine::EnumToString(MyType()) +
-                                " has no parent to hold its mask");
-        return;
-    }
     if (!active) {
-        const auto cached = MaskDic.find(parent->name());
-        if (cached != MaskDic.end() && cached->second != nullptr) {
-            cached->second->SetEnabled(false);
-        }
+        PanelMask::Hide(*this, MaskDic);
         return;
     }
-    engine::Ref<engine::Image>& mask = MaskDic[parent->name()];
+    engine::Image* mask = PanelMask::Find(*this, MaskDic, "merge panel " + engine::EnumToString(MyType()));
     if (mask == nullptr) {
-        engine::Transform* child = parent->Find("mask");
-        engine::Image* image = child != nullptr ? child->GetComponent<engine::Image>() : nullptr;
-        if (image == nullptr) {
-            MaskDic.erase(parent->name());
-            engine::Debug::LogError("PanelBase: \"" + parent->name() +
-                                    "\" has no child \"mask\" with an image for merge panel " +
-                                    engine::EnumToString(MyType()));
-            return;
-        }
-        mask = image;
+        return;
     }
     mask->transform().SetSiblingIndex(indexSum - 1);
     mask->SetEnabled(true);

@@ -31,8 +31,8 @@ void Qam_AssetManager::KeepAllSprites(std::string_view path) {
     for (auto& sprite : LoadAllSprite(path)) {
         const std::string name = sprite->name();
         if (!SpriteAssets.try_emplace(name, std::move(sprite)).second) {
-            engine::Debug::LogError("Qam_AssetManager: two sprites named \"" + name + "\" under \"" +
-                                    std::string(path) + "\"; the first is kept");
+            engine::Debug::LogWarning("Qam_AssetManager: two sprites named \"" + name + "\" under \"" +
+                                      std::string(path) + "\"; the first is kept");
         }
     }
 }

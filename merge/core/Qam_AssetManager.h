@@ -26,8 +26,8 @@ public:
     std::vector<std::shared_ptr<engine::Sprite>> LoadAllSprite(std::string_view path) const;
     // The sprite at the path; nullptr with one error line when there is none.
     std::shared_ptr<engine::Sprite> LoadSprite(std::string_view path) const;
-    // Keeps every sprite of the folder under its own name; a second sprite of a name is reported and the
-    // first kept.
+    // Keeps every sprite of the folder under its own name; a second sprite of a name is a warning, and the
+    // first is kept.
     void KeepAllSprites(std::string_view path);
     // The kept sprite of the name; nullptr with one error line when there is none.
     std::shared_ptr<engine::Sprite> Sprite(const std::string& name) const;

@@ -55,7 +55,24 @@ TEST(UnbuiltTest, ListsTheFeaturesStillToBuild) {
                                                "CafeAdvertReception",
                                                "CafeTutorial",
                                                "MergeFeedback",
-                                               "MergeTasks"}));
+                                               "MergeTasks",
+                                               "MergeTutorial",
+                                               "MergeBoard",
+                                               "MergeShop",
+                                               "MergeDebugPanel",
+                                               "NewBallReward",
+                                               "LevelUpReward",
+                                               "FreeUpgrade",
+                                               "AirDrops",
+                                               "SpeedUp",
+                                               "MergeSignIn",
+                                               "LuckyWheel",
+                                               "TimedProps",
+                                               "MergeSettings",
+                                               "BallSkins",
+                                               "EnergyPanel",
+                                               "FreeCoins",
+                                               "OfflineEarnings"}));
 }
 
 TEST(UnbuiltTest, KnowsThePanelsAndTemplatesOfTheFeaturesStillToBuild) {

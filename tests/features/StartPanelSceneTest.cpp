@@ -1,4 +1,5 @@
 #include "HubFixture.h"
+#include "merge/core/Qam_GameManager.h"
 
 #include "engine/math/Vector3.h"
 #include "engine/ui/Button.h"
@@ -16,9 +17,10 @@ protected:
     }
     bool Loaded(const std::string& scene) { return world().GetSceneByName(scene) != nullptr; }
     // The hub of the dress-up scene once it is back and logged in again, with the button that left it; the
-    // way back leaves no error behind.
-    void BackInTheDressUpScene(const char* back, const char* button) {
+    // way back may take some game time to leave, and leaves no error behind.
+    void BackInTheDressUpScene(const char* back, const char* button, double leaving = 0.0) {
         ASSERT_TRUE(TapObject(back));
+        test().StepSeconds(leaving);
         ASSERT_TRUE(RunUntil([this] {
             return Loaded("Start") && HttpManager::instance && HttpManager::instance->startPanel;
         }));
@@ -65,7 +67,12 @@ TEST_F(HubSceneTest, TheMergeButtonClosesTheCloudsDropsTheSharedObjectAndLoadsTh
     // The advert manager dropped its callbacks and took the shared object along.
     EXPECT_EQ(test().CountLog("VQClear"), 1u);
 
-    BackInTheDressUpScene("Canvas/backBtn", "bg/orderBtn");
+    // The merge game starts up, and its game button leaves for the hub half a second later.
+    ASSERT_TRUE(RunUntil(
+        [] { return zereziv::Qam_GameManager::_instance && !zereziv::Qam_GameManager::_instance->isFirst; }));
+    test().Step();
+    BackInTheDressUpScene("Canvas/GameManager/MainPanel(Clone)/UI/DownButtonList/GameButton", "bg/orderBtn",
+                          0.6);
 }
 
 TEST_F(HubSceneTest, TheCafeButtonLoadsTheCafeBesideTheSceneThenUnloadsTheScene) {

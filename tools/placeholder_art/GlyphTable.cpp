@@ -125,6 +125,14 @@ const std::map<std::string, Look>& PieceLooks() {
         {"switchbg", {"", Style::Bar}},
         {"listbg", {"", Style::Panel}},
         {"arrow", {"🔽"}},
+        // the merge game's main screen and panels
+        {"qampanelbg", {"", Style::Panel}},
+        {"qamclosebtn", {"✖", Style::Button}},
+        {"qamcounterbg", {"", Style::Bar}},
+        {"qamcoinicon", {"🪙"}},
+        {"qampowericon", {"⚡"}},
+        {"qamgamebutton", {"👗", Style::Button}},
+        {"qamblick", {"✨", Style::Sparkle}},
         // the award pop-up and the touch effect
         {"shine", {"✨", Style::Sparkle}},
         {"glow", {"", Style::Glow}},

@@ -47,16 +47,16 @@ protected:
     engine::testing::TestWorld test{Options()};
 };
 
-TEST_F(Qam_AssetManagerTest, SpritesAreKeptByNameAndASecondOfANameIsReported) {
+TEST_F(Qam_AssetManagerTest, SpritesAreKeptByNameAndASecondOfANameIsAWarning) {
     const auto assets = Qam_AssetManager::Instance();
     assets->KeepAllSprites("UI");
     EXPECT_EQ(assets->SpriteAssets.size(), 2u);
     ASSERT_NE(assets->Sprite("surprise2"), nullptr);
     ASSERT_NE(assets->Sprite("1001"), nullptr);
-    EXPECT_EQ(test.ErrorCount(), 1u);
+    EXPECT_EQ(test.WarningCount(), 1u);
     EXPECT_EQ(assets->Sprite("surprise9"), nullptr);
     EXPECT_EQ(assets->LoadSprite("UI/boxes/none"), nullptr);
-    EXPECT_EQ(test.ErrorCount(), 3u);
+    EXPECT_EQ(test.ErrorCount(), 2u);
 }
 
 TEST_F(Qam_AssetManagerTest, ThePoolMakesFromTheTemplateOnlyWhenNothingIsUsable) {
