@@ -3,6 +3,7 @@
 #include "cafe/CafeComponents.h"
 #include "core/CoreComponents.h"
 #include "features/HubComponents.h"
+#include "features/dressup/DressUpComponents.h"
 #include "net/LoginComponents.h"
 #include "net/NetComponents.h"
 #include "zereziv/DollComponents.h"
@@ -15,6 +16,7 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
     RegisterLoginComponents(registry);
     RegisterDollComponents(registry);
     RegisterHubComponents(registry);
+    RegisterDressUpComponents(registry);
     cafe::RegisterCafeComponents(registry);
 }
 

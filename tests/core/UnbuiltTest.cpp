@@ -25,7 +25,6 @@ TEST(UnbuiltTest, ListsTheFeaturesStillToBuild) {
                                                "InterstitialsAndBanners",
                                                "AdvertPanel",
                                                "BuyDialog",
-                                               "DressUpPanel",
                                                "RoomItems",
                                                "RoomEditor",
                                                "Screenshots",
