@@ -5,7 +5,10 @@
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Canvas.h"
 #include "features/dressup/ButtonSpriteChange.h"
+#include "features/dressup/ScrollItem.h"
+#include "features/dressup/SelectButton.h"
 
 #include <string>
 #include <vector>
@@ -144,6 +147,32 @@ INSTANTIATE_TEST_SUITE_P(Tabs, SlideRuleTest,
                              SlideCase{"fifth_tab_slid_down", BigEquipTypeID::WaZi, true, true},
                              SlideCase{"fifth_tab_up", BigEquipTypeID::WaZi, false, true}),
                          logintest::CaseName());
+
+// The tutorial finds its targets on this screen by these paths under the default canvas, and draws its
+// object inside "MainDressPanel/Static", which carries a canvas for it.
+TEST_F(DressUpScreenTest, TheTutorialsTargetsAreWhereItLooksForThem) {
+    Play([this] {
+        AtDressUp();
+        auto& canvas = Node("ZezevodOvivObject/DefaultCanvas");
+        for (const char* path :
+             {"MainDressPanel/Static/Scroll/DownSpace/itemHorizontalPanel/Scroll View/Viewport/Content/Image/SelectButton_shangyi",
+              "MainDressPanel/Static/Scroll/DownSpace/VerticalScroll/itemPanel (7)/Scroll View/Viewport/Content",
+              "MainDressPanel/Static/Scroll/DownSpace/itemHorizontalPanel/SelectStore",
+              "MainDressPanel/Static/Scroll/DownSpace/itemHorizontalPanel/Image/SelectButton_SelectSave",
+              "MainDressPanel/Static/SmallButton/ListButton", "MainDressPanel/Static/SmallButton/List/SaveBody/p",
+              "MainDressPanel/Static/SmallButton/List/ScreenShot/p"}) {
+            EXPECT_NE(canvas.Find(path), nullptr) << path;
+        }
+        auto* tops = canvas.Find("MainDressPanel/Static/Scroll/DownSpace/itemHorizontalPanel/Scroll View/Viewport/Content/Image/"
+                                 "SelectButton_shangyi");
+        ASSERT_NE(tops, nullptr);
+        EXPECT_EQ(tops->gameObject().GetComponent<zereziv::SelectButton>()->myEquipType, BigEquipTypeID::ShangYi);
+        auto& topsPage = *canvas.Find("MainDressPanel/Static/Scroll/DownSpace/VerticalScroll/itemPanel (7)");
+        EXPECT_EQ(topsPage.gameObject().GetComponent<zereziv::ScrollItem>()->myEquipType, BigEquipTypeID::ShangYi);
+        EXPECT_FALSE(topsPage.Find("Scroll View/Viewport/Content")->children().empty()) << "a first cell to point at";
+        EXPECT_NE(canvas.Find("MainDressPanel/Static")->gameObject().GetComponent<engine::Canvas>(), nullptr);
+    });
+}
 
 // The mini-game centre's button follows the slide only while the publisher offers the centre.
 TEST_F(DressUpScreenTest, TheSlideLeavesTheMiniGameButtonAloneUnlessTheCentreIsOffered) {
