@@ -13,6 +13,7 @@
 #include "engine/scene/Transform.h"
 #include "engine/scene/World.h"
 #include "engine/testing/TestWorld.h"
+#include "features/StartPanel.h"
 #include "features/dressup/PanelManager.h"
 #include "net/HttpManager.h"
 #include "tests/support/GameSession.h"
