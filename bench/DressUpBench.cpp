@@ -1,6 +1,7 @@
-// The dress-up screen at the 1080 x 1920 reference: one frame (update plus software render) with its largest
-// page shown and the doll dressed in the first suit, and the login's build of every outfit cell. Each reports
-// its time as a share of the 16.7 ms of a 60 Hz frame ("of60HzFrame").
+// The dress-up screen at the 1080 x 1920 reference: one frame (update plus software render, drawn whole and
+// redrawing only what changed) with its largest page shown and the doll dressed in the first suit, and the
+// login's build of every outfit cell. Each reports its CPU time as a share of the 16.7 ms of a 60 Hz frame
+// ("of60HzFrame").
 #include "app/GameComponents.h"
 #include "core/AssetsManager.h"
 #include "core/DataManager.h"
@@ -123,9 +124,11 @@ private:
     std::unique_ptr<zereziv::testing::GameSession> session_;
 };
 
-void DressUpFrameWithLargestPageAndDressedDoll(benchmark::State& state) {
+// Drawn whole, or redrawing only what changed since the last frame.
+void RunDressUpFrames(benchmark::State& state, bool frameCache) {
     DressUpScreen screen;
     engine::SoftwareRenderer renderer(Width, Height);
+    renderer.SetFrameCache(frameCache);
     // The first frame decodes, uploads and scales the pictures; the frames measured are the ones after it.
     screen.Frame(renderer);
     for (auto _ : state) {
@@ -133,7 +136,19 @@ void DressUpFrameWithLargestPageAndDressedDoll(benchmark::State& state) {
     }
     ReportShareOfAFrame(state);
 }
-BENCHMARK(DressUpFrameWithLargestPageAndDressedDoll)
+
+void DressUpFrameWithLargestPageAndDressedDollWhole(benchmark::State& state) {
+    RunDressUpFrames(state, false);
+}
+BENCHMARK(DressUpFrameWithLargestPageAndDressedDollWhole)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+
+void DressUpFrameWithLargestPageAndDressedDollCached(benchmark::State& state) {
+    RunDressUpFrames(state, true);
+}
+BENCHMARK(DressUpFrameWithLargestPageAndDressedDollCached)
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);
