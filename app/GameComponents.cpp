@@ -4,6 +4,7 @@
 #include "cafe/CafeComponents.h"
 #include "core/CoreComponents.h"
 #include "features/HubComponents.h"
+#include "features/dressup/DressUpComponents.h"
 #include "features/shop/ShopComponents.h"
 #include "merge/core/MergeCoreComponents.h"
 #include "net/LoginComponents.h"
@@ -20,6 +21,7 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
     RegisterHubComponents(registry);
     RegisterBridgeComponents(registry);
     RegisterShopComponents(registry);
+    RegisterDressUpComponents(registry);
     cafe::RegisterCafeComponents(registry);
     RegisterMergeCoreComponents(registry);
 }

@@ -1,9 +1,9 @@
 #include "core/AssetsManager.h"
 
-#include "core/Unbuilt.h"
-
 #include "core/DataManager.h"
 #include "core/JsonManager.h"
+#include "core/Make.h"
+#include "core/Unbuilt.h"
 #include "core/PlayerManager.h"
 #include "engine/core/Debug.h"
 #include "engine/io/resources/Resources.h"
@@ -17,6 +17,7 @@
 #include "engine/scene/World.h"
 #include "engine/text/EnumNames.h"
 #include "engine/ui/UiAssets.h"
+#include "features/dressup/BodySmallItem.h"
 #include "features/shop/SuitItem.h"
 
 #include <algorithm>
@@ -28,6 +29,7 @@ const std::string OutfitFolder = "SoureImage/store_zereziv_thumb/";
 const std::string RoomFolder = "SoureImage/store_room_thumb/";
 const std::string SuitFolder = "SoureImage/tao/";
 const std::string FontFolder = "Font/";
+constexpr std::string_view RoomCellsStep = "the room cells' records and thumbnails";
 
 // Bought cells of the fringe, the back hair and the coat go second, after the cell worn by default.
 int BoughtSiblingIndex(BigEquipTypeID category) {
@@ -141,15 +143,30 @@ engine::Ref<engine::GameObject> AssetsManager::CreateSmallItem(const std::shared
     if (cell == nullptr) {
         return {};
     }
+    auto* item = cell->GetComponent<BodySmallItem>();
+    if (item == nullptr) {
+        engine::Debug::LogError(std::string("AssetsManager: the outfit cell template ") + OutfitCellTemplate +
+                                " has no BodySmallItem");
+        cell->world().Destroy(*cell);
+        return {};
+    }
+    cell->SetName(std::string(OutfitCellPrefix) + std::to_string(json->zerezivID));
     if (isBuy) {
         cell->transform().SetSiblingIndex(BoughtSiblingIndex(json->BigEquipTypeID));
     }
-    // The record, the thumbnail, the lock and the new mark are the cell's own.
-    CellsNotAvailable();
-    if (json->isUnlock != 1 && !data->ExisSub()) {
+    item->MyDataFormJson = json;
+    item->SetChildImage(GridSpriteOrLine(*json));
+    if (json->isUnlock == 1 || data->ExisSub()) {
+        item->SetLockImage(false);
+    } else {
+        item->SetLockImage(true);
         data->unLockList.emplace_back(cell);
     }
+    if (json->isNew == 1) {
+        item->SetNew(true);
+    }
     if (Owned(*json)) {
+        item->SetLockImage(false);
         std::erase(data->unLockList, engine::Ref<engine::GameObject>(cell));
     }
     return cell;
@@ -168,7 +185,12 @@ engine::Ref<engine::GameObject> AssetsManager::CreateSmallItem(const std::shared
     if (grid == data->RoomGridEquipToTransform().end() || !grid->second) {
         return {};
     }
-    engine::GameObject* cell = MakeCell(Cached(roomItem_, RoomCellTemplate), *grid->second);
+    const auto& source = Cached(roomItem_, RoomCellTemplate, false);
+    if (!source) {
+        NotBuiltYet(Unbuilt::RoomItems, RoomCellsStep);
+        return {};
+    }
+    engine::GameObject* cell = MakeCell(source, *grid->second);
     if (cell == nullptr) {
         return {};
     }
@@ -176,7 +198,7 @@ engine::Ref<engine::GameObject> AssetsManager::CreateSmallItem(const std::shared
         cell->transform().SetAsFirstSibling();
     }
     // The record and the thumbnail are the cell's own.
-    CellsNotAvailable();
+    NotBuiltYet(Unbuilt::RoomItems, RoomCellsStep);
     return cell;
 }
 
@@ -184,9 +206,8 @@ engine::Ref<engine::GameObject> AssetsManager::CreateSmallItem(const std::shared
     if (!json) {
         return {};
     }
-    const auto& source = Cached(suitItem_, SuitCellTemplate);
+    const auto& source = Cached(suitItem_, SuitCellTemplate, true);
     if (!source) {
-        CellsNotAvailable();
         return {};
     }
     auto* player = PlayerManager::Instance.Get();
@@ -256,15 +277,24 @@ void AssetsManager::CreateSuit(int id) {
 const std::shared_ptr<engine::Template>& AssetsManager::OutfitTemplate() {
     if (!goItemLoaded_) {
         goItemLoaded_ = true;
-        goItem = GetTemplate(OutfitCellTemplate);
+        goItem = LoadTemplate(OutfitCellTemplate);
     }
     return goItem;
 }
 
-const std::shared_ptr<engine::Template>& AssetsManager::Cached(CachedTemplate& slot, const char* path) {
+std::shared_ptr<engine::Sprite> AssetsManager::GridSpriteOrLine(const BodyJsonObject& json) {
+    auto sprite = GetGridSprite(json);
+    if (!sprite) {
+        engine::Debug::LogWarning("AssetsManager: no picture \"" + GridPath(json) + "\" for the cell of item " +
+                                  std::to_string(json.zerezivID));
+    }
+    return sprite;
+}
+
+const std::shared_ptr<engine::Template>& AssetsManager::Cached(CachedTemplate& slot, const char* path, bool required) {
     if (!slot.loaded) {
         slot.loaded = true;
-        slot.source = GetTemplate(path);
+        slot.source = required ? LoadTemplate(path) : GetTemplate(path);
     }
     return slot.source;
 }
@@ -272,7 +302,6 @@ const std::shared_ptr<engine::Template>& AssetsManager::Cached(CachedTemplate& s
 engine::GameObject* AssetsManager::MakeCell(const std::shared_ptr<engine::Template>& source,
                                             engine::Transform& parent) {
     if (!source) {
-        CellsNotAvailable();
         return nullptr;
     }
     engine::GameObject* cell = engine::Instantiate(source.get(), &parent);
@@ -282,8 +311,5 @@ engine::GameObject* AssetsManager::MakeCell(const std::shared_ptr<engine::Templa
     return cell;
 }
 
-void AssetsManager::CellsNotAvailable() {
-    NotBuiltYet(Unbuilt::DressUpPanel, "the item cells' records, thumbnails and marks");
-}
 
 } // namespace zereziv

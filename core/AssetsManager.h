@@ -20,13 +20,15 @@ class Transform;
 namespace zereziv {
 
 // The resource paths of the item pictures, and the grid cells of catalogue rows: which rows get a cell,
-// where it goes and whether it is locked. Suit cells get their record, thumbnail and new mark; the outfit
-// and room cells' own behaviour is not built yet: those steps are skipped, and the first one says so.
+// where it goes, its record, thumbnail and marks, and whether it is locked. The room cells' own behaviour is
+// not built yet: that step is skipped, and the first one says so in the log.
 class AssetsManager : public SingleTon<AssetsManager> {
 public:
     static constexpr const char* OutfitCellTemplate = "Prefabs/SmallEquipItem";
     static constexpr const char* RoomCellTemplate = "Prefabs/RoomSmallEquipItem";
     static constexpr const char* SuitCellTemplate = "Prefabs/SuitItem";
+    // An outfit cell is named after its item, "Cell" + id, so that a script can tap it.
+    static constexpr const char* OutfitCellPrefix = "Cell";
     // The cat skins, one picture per merge ball level, named by the level.
     static constexpr const char* CatSkinFolder = "UI/Source/skin/";
     // Under an outfit grid: the list of free items and the list of the others.
@@ -56,8 +58,9 @@ public:
     std::shared_ptr<engine::Sprite> GetBodyLine(const BodyJsonObject& json);
     std::shared_ptr<engine::Sprite> GetBodyWhite(const BodyJsonObject& json);
 
-    // The outfit item's cell in its category's grid; none for an item the player may not see or a
-    // category without a grid. isBuy: a bought or granted item, placed at the front.
+    // The outfit item's cell in its category's grid, with its record, thumbnail, lock and new mark; none for
+    // an item the player may not see or a category without a grid. isBuy: a bought or granted item, placed
+    // at the front.
     engine::Ref<engine::GameObject> CreateSmallItem(const std::shared_ptr<BodyJsonObject>& json, bool isBuy);
     // The room item's cell in its category's grid; isBuy makes it the first cell.
     engine::Ref<engine::GameObject> CreateSmallItem(const std::shared_ptr<RoomJsonObject>& json, bool isBuy);
@@ -76,12 +79,13 @@ private:
     };
 
     const std::shared_ptr<engine::Template>& OutfitTemplate();
-    // The cell template at path, loaded on first use and kept, present or not.
-    const std::shared_ptr<engine::Template>& Cached(CachedTemplate& slot, const char* path);
-    // A cell from source under parent at local scale 1; none (after the one line) without a template.
+    // The item's grid picture; none, after one line, when the picture is missing.
+    std::shared_ptr<engine::Sprite> GridSpriteOrLine(const BodyJsonObject& json);
+    // The cell template at path, loaded on first use and kept, present or not. A required one that is
+    // missing is an error line; any other is a feature still to build.
+    const std::shared_ptr<engine::Template>& Cached(CachedTemplate& slot, const char* path, bool required);
+    // A cell from source under parent at local scale 1; none without a template.
     engine::GameObject* MakeCell(const std::shared_ptr<engine::Template>& source, engine::Transform& parent);
-    // The steps that need the cells' own components.
-    void CellsNotAvailable();
 
     bool goItemLoaded_ = false;
     CachedTemplate roomItem_;

@@ -17,7 +17,6 @@ constexpr struct {
     const char* name;
 } Names[] = {
     {Unbuilt::InterstitialsAndBanners, "the banner advert"},
-    {Unbuilt::DressUpPanel, "the dress-up screen"},
     {Unbuilt::RoomItems, "the room items"},
     {Unbuilt::RoomEditor, "the room editor"},
     {Unbuilt::Screenshots, "the outfit screenshot panel"},
@@ -88,7 +87,6 @@ constexpr struct {
     PanelType panel;
     Unbuilt owner;
 } Panels[] = {
-    {PanelType::Dress, Unbuilt::DressUpPanel},
     {PanelType::Room, Unbuilt::RoomEditor},
     {PanelType::ScreenBody, Unbuilt::Screenshots},
     {PanelType::ScreenHead, Unbuilt::Screenshots},

@@ -12,7 +12,6 @@ namespace zereziv {
 // that follows is a seam the feature fills.
 enum class Unbuilt {
     InterstitialsAndBanners,
-    DressUpPanel,
     RoomItems,
     RoomEditor,
     Screenshots,
@@ -68,7 +67,6 @@ enum class Unbuilt {
 // clang-format off
 ZZ_ENUM_NAMES(Unbuilt,
               {Unbuilt::InterstitialsAndBanners, "InterstitialsAndBanners"},
-              {Unbuilt::DressUpPanel, "DressUpPanel"},
               {Unbuilt::RoomItems, "RoomItems"},
               {Unbuilt::RoomEditor, "RoomEditor"},
               {Unbuilt::Screenshots, "Screenshots"},

@@ -45,6 +45,7 @@ bool CarriesValue(EventType type, const nlohmann::ordered_json& body) {
     case EventType::Notify:
     case EventType::WatchAd:
     case EventType::UnlockGird:
+    case EventType::UnlockItem:
     case EventType::Wish:
     case EventType::DrawWheels:
     case EventType::ListReward:

@@ -20,6 +20,7 @@
 #include "core/Make.h"
 #include "core/ObjectPool.h"
 #include "core/PanelController.h"
+#include "features/dressup/PanelManager.h"
 #include "core/RequiredChild.h"
 #include "core/SmallTools.h"
 #include "core/Unbuilt.h"
@@ -706,6 +707,7 @@ void Login::ClearInstance(bool clearData) {
     FireBasemgr::SetInstance(nullptr);
     AssetsManager::SetInstance(nullptr);
     PanelController::SetInstance(nullptr);
+    PanelManager::SetInstance(nullptr);
 }
 
 void Login::RestartScene(const std::string& scene) {

@@ -10,7 +10,10 @@
 #include "engine/testing/TempFolder.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "features/dressup/BodySmallItem.h"
 #include "features/shop/SuitItem.h"
+
+#include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <filesystem>
@@ -28,8 +31,8 @@ using zereziv::RoomEquipTypeID;
 using zereziv::RoomJsonObject;
 using zereziv::SuitJsonObject;
 
-constexpr const char* kCellsMissing =
-    "Not built yet: the dress-up screen; the item cells' records, thumbnails and marks skipped";
+constexpr const char* kRoomCellsMissing =
+    "Not built yet: the room items; the room cells' records and thumbnails skipped";
 
 std::shared_ptr<BodyJsonObject> Body(int id, BigEquipTypeID category, int isShowStore, int isUnlock) {
     auto body = std::make_shared<BodyJsonObject>();
@@ -65,20 +68,25 @@ protected:
     }
 
     // The game's resources, then (when asked) cell templates that scale their cells by 2 so that the
-    // scale the manager sets shows.
+    // scale the manager sets shows: the game's own outfit cell, and a bare room cell.
     void Make(bool withCellTemplates) {
         AssetsManager::SetInstance(nullptr);
         MakeWorld();
         if (withCellTemplates) {
             std::filesystem::create_directories(cells_.path() / "Prefabs");
-            for (const char* name : {"SmallEquipItem", "RoomSmallEquipItem"}) {
-                const std::string text = std::string(R"({"name": ")") + name +
-                                         R"(", "transform": {"type": "RectTransform", "scale": [2, 2, 2]}})";
-                ASSERT_TRUE(engine::File::WriteAllText(
-                    (cells_.path() / "Prefabs" / (std::string(name) + ".json")).string(), text));
-            }
+            ASSERT_TRUE(engine::File::WriteAllText(
+                (cells_.path() / "Prefabs" / "RoomSmallEquipItem.json").string(),
+                R"({"name": "RoomSmallEquipItem", "transform": {"type": "RectTransform", "scale": [2, 2, 2]}})"));
+            auto outfitCell = nlohmann::ordered_json::parse(
+                engine::File::ReadAllText((boottest::GameResources() / "Prefabs" / "SmallEquipItem.json").string()).value_or(""));
+            outfitCell["transform"]["scale"] = {2, 2, 2};
+            ASSERT_TRUE(engine::File::WriteAllText((cells_.path() / "Prefabs" / "SmallEquipItem.json").string(),
+                                                   outfitCell.dump()));
             world().resources().AddRoot(cells_.path());
         }
+    }
+    static const zereziv::BodySmallItem& CellOf(const engine::Ref<engine::GameObject>& cell) {
+        return *cell->GetComponent<zereziv::BodySmallItem>();
     }
     engine::Transform& Node(const std::string& name, engine::Transform* parent) {
         auto& object = world().CreateObject(name, std::make_unique<engine::RectTransform>());
@@ -219,7 +227,6 @@ TEST_F(AssetsManagerTest, OutfitCellsGoToTheirListLockedOrNot) {
         }
         const auto cell = assets().CreateSmallItem(item, c.isBuy);
         ASSERT_EQ(static_cast<bool>(cell), c.built);
-        EXPECT_EQ(Logged(kCellsMissing), c.built ? 1u : 0u);
         if (!c.built) {
             continue;
         }
@@ -228,8 +235,11 @@ TEST_F(AssetsManagerTest, OutfitCellsGoToTheirListLockedOrNot) {
         EXPECT_EQ(cell->transform().GetSiblingIndex(),
                   c.siblingIndex < 0 ? static_cast<int>(content.childCount()) - 1 : c.siblingIndex);
         EXPECT_EQ(cell->transform().localScale().x, 1.0f);
-        EXPECT_EQ(cell->name(), "SmallEquipItem(Clone)");
+        EXPECT_EQ(cell->name(), "Cell501") << "named after its item, for scripts";
         EXPECT_EQ(Locked(cell), c.locked);
+        EXPECT_EQ(CellOf(cell).Locked(), c.locked) << "the lock mark";
+        EXPECT_EQ(CellOf(cell).MyDataFormJson, item) << "the shared row";
+        EXPECT_TRUE(CellOf(cell).State) << "not selected";
     }
 }
 
@@ -237,22 +247,20 @@ TEST_F(AssetsManagerTest, OutfitCellsNeedAGridForTheirCategory) {
     Make(true);
     OutfitGrid(BigEquipTypeID::ShangYi);
     EXPECT_FALSE(assets().CreateSmallItem(Body(501, BigEquipTypeID::KuZi, 1, 1), true));
-    EXPECT_EQ(Logged(kCellsMissing), 0u);
+    EXPECT_TRUE(DataManager::Instance()->unLockList.empty());
 }
 
-TEST_F(AssetsManagerTest, WithoutCellTemplatesNothingIsBuiltAndTheLogSaysSoOnce) {
+TEST_F(AssetsManagerTest, WithoutTheRoomCellTemplateNothingIsBuiltAndTheLogSaysSoOnce) {
     Make(false);
-    OutfitGrid(BigEquipTypeID::ShangYi);
     auto& roomGrid = Node("room grid", nullptr);
     DataManager::Instance()->RoomGridEquipToTransform()[RoomEquipTypeID::JiaJu] = &roomGrid;
-    EXPECT_FALSE(assets().CreateSmallItem(Body(501, BigEquipTypeID::ShangYi, 1, 0), false));
     EXPECT_FALSE(assets().CreateSmallItem(Room(1501, RoomEquipTypeID::JiaJu, 1), false));
-    EXPECT_EQ(Logged(kCellsMissing), 1u);
-    EXPECT_TRUE(DataManager::Instance()->unLockList.empty());
+    EXPECT_FALSE(assets().CreateSmallItem(Room(1502, RoomEquipTypeID::JiaJu, 1), false));
+    EXPECT_EQ(Logged(kRoomCellsMissing), 1u);
     EXPECT_EQ(roomGrid.childCount(), 0u);
     AssetsManager::SetInstance(nullptr);
-    EXPECT_FALSE(assets().CreateSmallItem(Room(1502, RoomEquipTypeID::JiaJu, 1), false));
-    EXPECT_EQ(Logged(kCellsMissing), 1u) << "said once a game, whichever manager asks";
+    EXPECT_FALSE(assets().CreateSmallItem(Room(1503, RoomEquipTypeID::JiaJu, 1), false));
+    EXPECT_EQ(Logged(kRoomCellsMissing), 1u) << "said once a game, whichever manager asks";
 }
 
 TEST_F(AssetsManagerTest, RoomCellsGoToTheirCategoryGrid) {

@@ -195,9 +195,7 @@ TEST_F(JsonManagerTest, TablesLoadInOrderOneFrameApartAndDataLoadedFollowsRoomSa
     EXPECT_EQ(Lines(LogLevel::Error), std::vector<std::string>{});
     EXPECT_EQ(Lines(LogLevel::Warning), std::vector<std::string>{});
     const auto info = Lines(LogLevel::Info);
-    for (const char* unbuilt :
-         {"Not built yet: the dress-up screen; the item cells' records, thumbnails and marks skipped",
-          "Not built yet: the room items; placing the room's items skipped"}) {
+    for (const char* unbuilt : {"Not built yet: the room items; placing the room's items skipped"}) {
         EXPECT_EQ(std::count(info.begin(), info.end(), unbuilt), 1) << unbuilt;
     }
 }

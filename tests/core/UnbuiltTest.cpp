@@ -22,7 +22,6 @@ TEST(UnbuiltTest, ListsTheFeaturesStillToBuild) {
         names.emplace_back(entry.name);
     }
     EXPECT_EQ(names, (std::vector<std::string>{"InterstitialsAndBanners",
-                                               "DressUpPanel",
                                                "RoomItems",
                                                "RoomEditor",
                                                "Screenshots",

@@ -113,7 +113,7 @@ TEST_F(HubDollTest, TheSavedOutfitShowsOnTheCopyAndPermanentLayersSinkOnce) {
     EXPECT_EQ(NodeOf<zereziv::BodyItem>("PlayerClone/FrontHair").myJsonObject->zerezivID, 302);
     EXPECT_EQ(NodeOf<zereziv::BodyItem>("PlayerClone/clothes").myJsonObject->zerezivID, 1002);
     // The copy's colours never reach the main doll.
-    const auto* doll = test().Find("ZezevodOvivObject/DefaultCanvas/Player/FrontHair");
+    const auto* doll = test().Find("ZezevodOvivObject/DefaultCanvas/MainDressPanel/Player/FrontHair");
     ASSERT_NE(doll, nullptr);
     EXPECT_EQ(doll->GetComponent<zereziv::BodyItem>()->myJsonObject->zerezivID, 899);
 }

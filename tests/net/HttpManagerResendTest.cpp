@@ -114,6 +114,8 @@ INSTANTIATE_TEST_SUITE_P(
         ResendCase{"SignDoubled", Sends(EventType::Sign, Typed<SendMsg::Sign>(1)), "/player/sign", true},
         ResendCase{"SignDaily", Sends(EventType::Sign, Typed<SendMsg::Sign>(0), true), "/player/sign", false},
         ResendCase{"UnlockGird", Sends(EventType::UnlockGird, Slot(), true), "/shop/unlockGird", true},
+        ResendCase{"UnlockItem", Sends(EventType::UnlockItem, SendMsg::UnlockItem{1001}), "/shop/unlockItemNon",
+                   true},
         ResendCase{"Wish", Sends(EventType::Wish, SendMsg::Wish{}), "/player/wish", true},
         ResendCase{"DrawWheels", Sends(EventType::DrawWheels, SendMsg::DrawWheels{}), "/player/drawWheels",
                    true},

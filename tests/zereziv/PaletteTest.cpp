@@ -11,7 +11,7 @@
 namespace dolltest {
 namespace {
 
-const char* const kPalette = "ZezevodOvivObject/DefaultCanvas/ColorPanel";
+const char* const kPalette = "ZezevodOvivObject/DefaultCanvas/MainDressPanel/ColorPanel";
 
 class PaletteTest : public DollFixture {
 protected:
