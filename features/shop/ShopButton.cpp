@@ -8,7 +8,6 @@
 #include "engine/scene/Transform.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Image.h"
 #include "engine/ui/Toggle.h"
 #include "features/shop/ShopPanel.h"
 
@@ -17,7 +16,6 @@ namespace zereziv {
 void ShopButton::Declare(engine::ComponentType<ShopButton>& type) {
     type.Field("TarGetObject", &ShopButton::TarGetObject)
         .Field("DisObject", &ShopButton::DisObject)
-        .Field("image", &ShopButton::image)
         .Field("toggle", &ShopButton::toggle)
         .Field("Log", &ShopButton::Log);
 }
@@ -25,9 +23,6 @@ void ShopButton::Declare(engine::ComponentType<ShopButton>& type) {
 void ShopButton::Awake() {
     if (!toggle) {
         toggle = GetComponent<engine::Toggle>();
-    }
-    if (!image) {
-        image = GetComponent<engine::Image>();
     }
     if (toggle) {
         toggle->onValueChanged.AddListener([self = engine::Ref<ShopButton>(this)](bool isOn) {

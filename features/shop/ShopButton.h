@@ -10,7 +10,6 @@
 
 namespace engine {
 class GameObject;
-class Image;
 class Toggle;
 } // namespace engine
 
@@ -29,7 +28,6 @@ public:
 
     std::vector<engine::Ref<engine::GameObject>> TarGetObject;
     std::vector<engine::Ref<engine::GameObject>> DisObject;
-    engine::Ref<engine::Image> image;
     engine::Ref<engine::Toggle> toggle;
     std::string Log;
 

@@ -222,10 +222,6 @@ void ShopPanel::OnDiamondClick() {
     }
 }
 
-void ShopPanel::OnCoinAdd() {
-    PanelController::Instance()->GotoPanel(PanelType::Convert);
-}
-
 void ShopPanel::InitBuySuit() {
     world().scheduler().Invoke(
         GetInstanceID(), "Init2",

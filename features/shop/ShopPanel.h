@@ -111,7 +111,6 @@ public:
     void PayState(bool isShow);
     void TicketChangeEvent(int Sum);
     void OnDiamondClick();
-    void OnCoinAdd();
     // The labels.
     void Init();
     // After the login: the owned suits' item cells a second later, and the outfit suit tab.
