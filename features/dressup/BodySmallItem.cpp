@@ -1,5 +1,6 @@
 #include "features/dressup/BodySmallItem.h"
 
+#include "bridges/Upltvmgr.h"
 #include "core/AssetsManager.h"
 #include "core/AwardPanel.h"
 #include "core/CallBack.h"
@@ -10,7 +11,6 @@
 #include "core/PanelController.h"
 #include "core/PlayerManager.h"
 #include "core/SmallTools.h"
-#include "core/Unbuilt.h"
 #include "engine/core/Debug.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/FieldCodec.h"
@@ -244,7 +244,6 @@ void BodySmallItem::ShowCatToast() {
 
 void BodySmallItem::OpenBuyDialog() {
     EventManager::Instance()->OnClickPayGrid(MyDataFormJson->productPrice, this);
-    NotBuiltYet(Unbuilt::BuyDialog, "showing the price of a locked outfit item");
 }
 
 std::shared_ptr<engine::Sprite> BodySmallItem::GetMySprite() {
@@ -256,9 +255,16 @@ void BodySmallItem::HttpRequest() {
 }
 
 void BodySmallItem::PlayUnlockVideo() {
-    // The advert manager plays the video for CurrentVideoFrom::BodySingle and calls UnlockAfterVideo on
-    // its reward.
-    NotBuiltYet(Unbuilt::RewardedVideos, "playing the video that unlocks an outfit item");
+    if (!Upltvmgr::_instance) {
+        engine::Debug::LogWarning("BodySmallItem: no advert manager to play the video of item " +
+                                  std::to_string(MyDataFormJson ? MyDataFormJson->zerezivID : 0));
+        return;
+    }
+    Upltvmgr::_instance->PlayJiLi(CurrentVideoFrom::BodySingle, [self = engine::Ref<BodySmallItem>(this)] {
+        if (self) {
+            self->UnlockAfterVideo();
+        }
+    });
 }
 
 void BodySmallItem::UnlockAfterVideo() {

@@ -18,6 +18,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "features/dressup/PanelManager.h"
+#include "features/shop/ShopPanel.h"
 
 #include <functional>
 #include <string>
@@ -129,8 +130,7 @@ void MainDressPanel::Upload() {
 }
 
 void MainDressPanel::OpenShop() {
-    PanelController::Instance()->EnterPanel(PanelType::Shop);
-    NotBuiltYet(Unbuilt::SuitShop, "switching on its outfit tab");
+    ShopPanel::OpenOutfitTab();
 }
 
 void MainDressPanel::OpenRoom() {

@@ -1,5 +1,6 @@
 #include "features/dressup/SelectButton.h"
 
+#include "core/AudioManager.h"
 #include "core/FireBasemgr.h"
 #include "core/Unbuilt.h"
 #include "engine/core/Debug.h"
@@ -42,7 +43,9 @@ void SelectButton::Start() {
 }
 
 void SelectButton::OnPointerDown(engine::PointerEventData& /*eventData*/) {
-    NotBuiltYet(Unbuilt::Audio, "the click of a dress-up tab");
+    if (AudioManager::_instance) {
+        AudioManager::_instance->ClickPlay();
+    }
 }
 
 void SelectButton::OnClickSelectButton(bool ison) {

@@ -110,6 +110,13 @@ std::vector<std::shared_ptr<RoomJsonObject>> ShopPanel::RoomSuitLayout(const Sui
     return layout;
 }
 
+void ShopPanel::OpenOutfitTab() {
+    PanelController::Instance()->EnterPanel(PanelType::Shop);
+    if (_instance && _instance->DressButton) {
+        _instance->DressButton->SetIsOn(true);
+    }
+}
+
 void ShopPanel::OpenStoreTab() {
     PanelController::Instance()->EnterPanel(PanelType::Shop);
     if (_instance) {
@@ -519,7 +526,7 @@ void ShopPanel::ClearDoll(engine::Transform& doll) {
         clear->OnClickClear(doll, false);
         return;
     }
-    NotBuiltYet(Unbuilt::DressUpPanel, "clearing the doll before a suit");
+    engine::Debug::LogWarning("ShopPanel: no clear button in the scene; the suit goes on over the worn items");
 }
 
 engine::Routine ShopPanel::PutOnNextFrame(std::shared_ptr<SuitJsonObject> suit) {

@@ -60,6 +60,8 @@ public:
     static std::string WishPriceText(int price, int discount);
     // The room items a room suit lays out when worn: its rows of the room table, at their table positions.
     static std::vector<std::shared_ptr<RoomJsonObject>> RoomSuitLayout(const SuitJsonObject& suit);
+    // Opens the shop with its outfit suits tab on (the dress-up screen's shop button).
+    static void OpenOutfitTab();
     // Opens the shop with its currency store tab on (the hub's diamond counter, the not-enough dialog).
     static void OpenStoreTab();
 
