@@ -8,7 +8,7 @@
 #include "engine/math/Vector3.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "merge/core/Qam_GameData.h"
+#include "merge/core/Qam_Const.h"
 #include "zereziv/ClearZereziv.h"
 
 #include <algorithm>
@@ -50,7 +50,7 @@ protected:
     // At the dress-up screen with the merge game's highest ball level stored before the start.
     void AtDressUpWithMergeLevel(int level) {
         MakeWorld();
-        engine::PlayerPrefs::SetInt(zereziv::Qam_GameData::CubeMaxLvKey, level);
+        engine::PlayerPrefs::SetInt(zereziv::Qam_Const::Qam_CubeMaxLv, level);
         world().LoadScene("Start");
         test().Step();
         ASSERT_TRUE(LoggedIn());

@@ -23,6 +23,7 @@ using dressuptest::DressUpFixture;
 using zereziv::PanelType;
 
 constexpr const char* kUnlockPath = "/shop/unlockItemNon";
+constexpr const char* kBuyButton = "ZezevodOvivObject/Before/Pay/BuyPanel/Image/ShowImage/Buy";
 
 // What the buy dialog is asked to show.
 class PayGridLog {
@@ -73,7 +74,7 @@ protected:
     }
 };
 
-TEST_F(VideoUnlockTest, ALockedCellAsksTheBuyDialogForOneVideoAndPutsNothingOn) {
+TEST_F(VideoUnlockTest, ALockedCellOpensTheBuyDialogForOneVideoAndTheWatchedVideoUnlocksIt) {
     Play([this] {
         AtDressUp();
         BodySmallItem& cell = LockedTop();
@@ -85,15 +86,27 @@ TEST_F(VideoUnlockTest, ALockedCellAsksTheBuyDialogForOneVideoAndPutsNothingOn) 
         EXPECT_EQ(cell.BuyType(), zereziv::CoinType::singleAds);
         EXPECT_EQ(cell.GetMySprite(), cell.childImage->sprite);
         EXPECT_EQ(cell.GetScale(), engine::Vector2(1.0f, 1.0f));
-        EXPECT_EQ(LayerIds(), layers);
+        EXPECT_EQ(LayerIds(), layers) << "a locked item is not put on";
         EXPECT_TRUE(cell.State);
-        EXPECT_EQ(Logged("Not built yet: the buy dialog; showing the price of a locked outfit item skipped"), 1u);
+        test().StepSeconds(0.3);
+        EXPECT_EQ(Top(), PanelType::Buy);
 
-        cell.HttpRequest();
-        EXPECT_EQ(Logged("Not built yet: the advert manager; playing the video that unlocks an outfit item skipped"),
-                  1u);
-        test().StepSeconds(0.5);
+        // No video ready: the player is told and nothing is sent.
+        ASSERT_TRUE(Tap(kBuyButton));
+        EXPECT_FALSE(devices().adverts().ShowingPlacement());
+        test().StepSeconds(1.5);
         EXPECT_EQ(server().RequestCount(kUnlockPath), 0u) << "no video, no unlock";
+
+        devices().adverts().SetRewardedVideoReady(true);
+        ASSERT_TRUE(Tap(kBuyButton));
+        EXPECT_EQ(devices().adverts().ShowingPlacement(), "BodySingle");
+        ASSERT_TRUE(devices().adverts().FinishWithReward());
+        ASSERT_TRUE(RunUntil([&] { return server().RequestCount(kUnlockPath) == 1 && http().RequestsInFlight() == 0; }));
+        test().Step();
+        EXPECT_FALSE(cell.Locked());
+        EXPECT_FALSE(Listed(cell));
+        EXPECT_TRUE(Owned(cell.MyDataFormJson->zerezivID));
+        EXPECT_EQ(test().ErrorCount(), 0u);
     });
 }
 
