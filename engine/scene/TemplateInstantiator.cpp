@@ -14,7 +14,8 @@
 namespace engine {
 
 TemplateInstantiator::TemplateInstantiator(World& world, std::string source, bool sceneFile)
-    : world_(world), source_(std::move(source)), sceneFile_(sceneFile) {
+    : world_(world), plainTransformType_(ComponentRegistry::Global().Find(typeid(Transform))),
+      source_(std::move(source)), sceneFile_(sceneFile) {
     context_.findObject = [this](const std::string& path) { return FindByPath(path); };
     context_.resources = &world_.resources();
 }
@@ -97,6 +98,7 @@ GameObject* TemplateInstantiator::BuildObject(const nlohmann::json& description,
     }
     if (!transform) {
         transform = std::make_unique<Transform>();
+        transformType = plainTransformType_;
     }
     auto owned = std::unique_ptr<GameObject>(new GameObject(world_, text("name", "GameObject"), std::move(transform)));
     GameObject& obj = *owned;
@@ -119,9 +121,6 @@ GameObject* TemplateInstantiator::BuildObject(const nlohmann::json& description,
     }
     if (transformIt != description.end()) {
         if (transformIt->is_object()) {
-            if (transformType == nullptr) {
-                transformType = ComponentRegistry::Global().Of(obj.transform());
-            }
             pending_.push_back({Ref<Object>(&obj.transform()), &obj.transform(), transformType, &*transformIt,
                                 place, kTransformFields});
         } else {

@@ -62,6 +62,8 @@ private:
     void Error(const std::string& place, const std::string& message) const;
 
     World& world_;
+    // The type of the plain transform that an object gets when its description names none.
+    const ComponentTypeInfo* plainTransformType_;
     std::string source_;
     bool sceneFile_;
     std::vector<Ref<GameObject>> roots_;
