@@ -7,6 +7,7 @@
 #include "cafe/Model.h"
 #include "cafe/Notifier.h"
 #include "cafe/View.h"
+#include "bench/PhoneFrame.h"
 #include "engine/render/SoftwareRenderer.h"
 #include "engine/io/prefs/PlayerPrefs.h"
 #include "engine/scene/ComponentRegistry.h"
@@ -31,8 +32,8 @@
 
 namespace {
 
-constexpr int Width = 1080;
-constexpr int Height = 1920;
+using zereziv::bench::Height;
+using zereziv::bench::Width;
 constexpr int Tables = 6;
 constexpr int Waiting = 3;
 
@@ -98,12 +99,7 @@ public:
     }
     ~BusyCafe() { session_.reset(); }
 
-    void Frame(engine::SoftwareRenderer& renderer) {
-        session_->test().Step();
-        renderer.BeginFrame(Width, Height, engine::Color::black());
-        session_->test().runtime().Render(renderer);
-        renderer.EndFrame();
-    }
+    void Frame(engine::SoftwareRenderer& renderer) { zereziv::bench::UpdateAndRender(session_->test(), renderer); }
 
 private:
     static void Expect(bool holds, const char* what) {

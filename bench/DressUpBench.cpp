@@ -8,6 +8,7 @@
 #include "core/EventManager.h"
 #include "core/PanelController.h"
 #include "core/PlayerManager.h"
+#include "bench/PhoneFrame.h"
 #include "engine/render/SoftwareRenderer.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/GameObject.h"
@@ -31,8 +32,8 @@
 
 namespace {
 
-constexpr int Width = 1080;
-constexpr int Height = 1920;
+using zereziv::bench::Height;
+using zereziv::bench::Width;
 constexpr double FrameSeconds60Hz = 1.0 / 60.0;
 
 // The time per iteration over the 16.7 ms of a 60 Hz frame.
@@ -69,12 +70,7 @@ public:
     }
     ~DressUpScreen() { session_.reset(); }
 
-    void Frame(engine::SoftwareRenderer& renderer) {
-        session_->test().Step();
-        renderer.BeginFrame(Width, Height, engine::Color::black());
-        session_->test().runtime().Render(renderer);
-        renderer.EndFrame();
-    }
+    void Frame(engine::SoftwareRenderer& renderer) { zereziv::bench::UpdateAndRender(session_->test(), renderer); }
 
     // Takes every outfit cell away, as before the login builds them.
     void DropCells() {

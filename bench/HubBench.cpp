@@ -5,6 +5,7 @@
 // format.
 #include "app/GameComponents.h"
 #include "core/DataManager.h"
+#include "bench/PhoneFrame.h"
 #include "engine/render/SoftwareRenderer.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/testing/TestWorld.h"
@@ -27,8 +28,8 @@
 
 namespace {
 
-constexpr int Width = 1080;
-constexpr int Height = 1920;
+using zereziv::bench::Height;
+using zereziv::bench::Width;
 
 // The dress-up scene logged in against a local game server, the hub's doll dressed and settled.
 class DressedHub {
@@ -51,13 +52,7 @@ public:
     }
     ~DressedHub() { session_.reset(); }
 
-    // One frame: update, then the software render.
-    void Frame(engine::SoftwareRenderer& renderer) {
-        session_->test().Step();
-        renderer.BeginFrame(Width, Height, engine::Color::black());
-        session_->test().runtime().Render(renderer);
-        renderer.EndFrame();
-    }
+    void Frame(engine::SoftwareRenderer& renderer) { zereziv::bench::UpdateAndRender(session_->test(), renderer); }
 
 private:
     zereziv::testing::LocalGameServer server_;

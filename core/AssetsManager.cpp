@@ -206,18 +206,21 @@ engine::Ref<engine::GameObject> AssetsManager::CreateSmallItem(const std::shared
     if (!json) {
         return {};
     }
-    const auto& source = Cached(suitItem_, SuitCellTemplate, true);
-    if (!source) {
+    auto* player = PlayerManager::Instance.Get();
+    if (player == nullptr) {
+        // Tables read without the dress-up scene (a tool, a test): the cells have no home.
+        engine::Debug::Log("AssetsManager: no dress-up scene to hold the cell of suit " +
+                           std::to_string(json->packageId));
         return {};
     }
-    auto* player = PlayerManager::Instance.Get();
-    engine::Transform* parent = nullptr;
-    if (player != nullptr) {
-        parent = (json->dressType == 1 ? player->RoomTaoTransform : player->TaoTransform).Get();
-    }
+    engine::Transform* parent = (json->dressType == 1 ? player->RoomTaoTransform : player->TaoTransform).Get();
     if (parent == nullptr) {
         engine::Debug::LogWarning("AssetsManager: no suit grid for the cell of suit " +
                                   std::to_string(json->packageId));
+        return {};
+    }
+    const auto& source = Cached(suitItem_, SuitCellTemplate, true);
+    if (!source) {
         return {};
     }
     engine::GameObject* cell = MakeCell(source, *parent);

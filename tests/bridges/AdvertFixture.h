@@ -48,11 +48,13 @@ public:
         return RunUntil([this] { return http().RequestsInFlight() == 0; });
     }
 
-    // The requests the game sent besides the login and the heartbeats, oldest first.
+    // The requests the game sent besides the login, the heartbeats and the shop's ask for its wish discounts
+    // a second after the login, oldest first.
     std::vector<zereziv::server::Journal::Entry> GameRequests() {
         std::vector<zereziv::server::Journal::Entry> requests;
         for (auto& entry : server().journal().Entries()) {
-            if (entry.kind == "request" && entry.path != "/player/login" && entry.path != "/player/heart") {
+            if (entry.kind == "request" && entry.path != "/player/login" && entry.path != "/player/heart" &&
+                entry.path != "/shop/suitDiscount") {
                 requests.push_back(std::move(entry));
             }
         }

@@ -136,7 +136,9 @@ TEST_P(UpltvmgrCafeTest, TheCafePostsTheRequestOfItsCommand) {
     const auto& [row, path] = GetParam();
     AtHub();
     // The cafe's controller with its own model, which sends what the command asks for.
-    auto* controller = &engine::GameObject::Create("Bar").AddComponent<zereziv::cafe::Controller>();
+    auto& root = engine::GameObject::Create("Bar");
+    engine::GameObject::Create("mask").transform().SetParent(&root.transform());
+    auto* controller = &root.AddComponent<zereziv::cafe::Controller>();
     ASSERT_TRUE(zereziv::cafe::Controller::instance);
     CommandProbe probe;
     for (const Command command :

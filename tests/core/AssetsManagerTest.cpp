@@ -343,6 +343,10 @@ TEST_F(AssetsManagerTest, SuitCellsGoToTheirGridAndWonSuitsStayHidden) {
 TEST_F(AssetsManagerTest, ASuitCellNeedsTheSceneSuitGrids) {
     Make(false);
     EXPECT_FALSE(assets().CreateSmallItem(Suit(9, 0, true)));
+    EXPECT_EQ(Logged("AssetsManager: no dress-up scene to hold the cell of suit 9"), 1u);
+    SuitGrids();
+    zereziv::PlayerManager::Instance->TaoTransform = nullptr;
+    EXPECT_FALSE(assets().CreateSmallItem(Suit(9, 0, true)));
     EXPECT_EQ(Logged("AssetsManager: no suit grid for the cell of suit 9"), 1u);
 }
 

@@ -19,8 +19,15 @@ namespace zereziv::fuzz {
 inline constexpr int kInputsPerGroup = 100000;
 inline constexpr int kShards = 4;
 inline constexpr int kInputsPerShard = kInputsPerGroup / kShards;
-// An input that takes this long has hung; the readers take well under a millisecond.
+// An input that takes longer than this has hung. The readers take well under a millisecond on a small
+// input, but an edit that copies subtrees can make a scene of a megabyte, which the sanitizer build takes
+// seconds to build on a busy machine; so the bound grows with the input's size.
 inline constexpr double kHangSeconds = 5.0;
+inline constexpr double kHangSecondsPerMebibyte = 20.0;
+
+inline double HangSecondsFor(std::size_t inputBytes) {
+    return kHangSeconds + kHangSecondsPerMebibyte * static_cast<double>(inputBytes) / (1024.0 * 1024.0);
+}
 
 // How a reader ended on one input: with a value, or with a failure it reported. fault names a broken
 // promise of the reader (a failure without its reason, a value that does not write back); empty when
@@ -77,7 +84,7 @@ void RunShard(const char* group, std::uint64_t seed, int shard, const std::vecto
         if (!ending.fault.empty() && ++faults <= 5) {
             ADD_FAILURE() << group << " " << name << ": " << ending.fault << "\n  input: " << Printable(text);
         }
-        if (seconds > kHangSeconds) {
+        if (seconds > HangSecondsFor(text.size())) {
             ADD_FAILURE() << group << " " << name << ": " << seconds << " s for one input\n  input: "
                           << Printable(text);
         }
