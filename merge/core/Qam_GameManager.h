@@ -46,6 +46,8 @@ public:
 
     // Leaves the merge scene for the named one, 0.5 s of game time later.
     void LoadScene(const std::string& name);
+    // From the call that leaves the scene, the board's timers and input stop.
+    bool IsLeaving() const { return leaving_; }
     // Runs the action once after timer seconds of game time, on the manager.
     void _StartRoutine(float timer, std::function<void()> action);
     // Stores the exit stamp: now, in the packed form.
