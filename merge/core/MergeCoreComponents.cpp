@@ -1,6 +1,7 @@
 #include "merge/core/MergeCoreComponents.h"
 
 #include "engine/scene/ComponentRegistry.h"
+#include "merge/core/AudioCtr.h"
 #include "merge/core/Qam_GameManager.h"
 #include "merge/core/Qam_MainPanel.h"
 #include "merge/core/UnbuiltPanel.h"
@@ -8,6 +9,7 @@
 namespace zereziv {
 
 void RegisterMergeCoreComponents(engine::ComponentRegistry& registry) {
+    registry.Register<AudioCtr>("AudioCtr");
     registry.Register<Qam_GameManager>("Qam_GameManager", &Qam_GameManager::Declare);
     registry.Register<Qam_MainPanel>("Qam_MainPanel");
     registry.Register<Qam_Cat::UnbuiltPanel>("UnbuiltPanel", &Qam_Cat::UnbuiltPanel::Declare);
