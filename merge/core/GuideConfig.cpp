@@ -20,6 +20,7 @@
 #include "merge/core/Qam_DataManager.h"
 #include "merge/core/Qam_GameManager.h"
 #include "merge/core/Qam_MainPanelCtr.h"
+#include "merge/core/Tool.h"
 #include "merge/core/UMengEvents.h"
 
 #include <fmt/format.h>
@@ -198,7 +199,7 @@ void GuideConfig::FingerTween(engine::Image& focus) {
     const engine::Vector3 at = focus.transform().position();
     if (index != 2) {
         finger->SetPosition(at);
-        engine::DOScale(*finger, FingerPulseScale, FingerPulseSeconds).SetLoops(-1, engine::LoopType::Yoyo);
+        Tool::instance().ScaleLoopWarn(*finger, FingerPulseScale, FingerPulseSeconds, -1);
         return;
     }
     // A drag hint: from one unit to the right of the ball back onto it, and again.

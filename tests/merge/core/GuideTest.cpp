@@ -121,6 +121,31 @@ TEST_F(GuideTest, EachStepHighlightsItsControlWithItsHoleAndDialog) {
     EXPECT_EQ(test().ErrorCount(), 0u) << Errors();
 }
 
+TEST_F(GuideTest, TheFingerPulsesOnATargetAndSlidesOntoTheTutorialBall) {
+    EnterToFirstStep();
+    auto& finger = *Config().finger;
+    const engine::Vector3 button = Guide()->target->transform().position();
+    EXPECT_EQ(finger.position(), button);
+    test().StepSeconds(0.15);
+    EXPECT_GT(finger.localScale().x, 1.0f);
+    EXPECT_LT(finger.localScale().x, 1.15f);
+
+    Config().Step();
+    const engine::Vector3 ball = Guide()->target->transform().position();
+    // One world unit of the reference camera canvas to the right: 100 canvas pixels.
+    EXPECT_FLOAT_EQ(finger.position().x, ball.x + 100.0f);
+    EXPECT_EQ(finger.localScale().x, 1.0f);
+    // In frames of 1/60 s, within a frame's travel of where the slide should be.
+    constexpr float frameTravel = 100.0f / 0.75f / 60.0f;
+    test().Step(15);
+    EXPECT_NEAR(finger.position().x, ball.x + 100.0f * 2.0f / 3.0f, frameTravel);
+    test().Step(30);
+    EXPECT_NEAR(finger.position().x, ball.x, frameTravel);
+    test().Step(45);
+    EXPECT_NEAR(finger.position().x, ball.x + 100.0f, frameTravel);
+    EXPECT_EQ(test().ErrorCount(), 0u) << Errors();
+}
+
 TEST_F(GuideTest, TheRectangleGrowsFromThePreviousOneAndTheCircleOpensFromNothing) {
     EnterToFirstStep();
     SettledMask();
