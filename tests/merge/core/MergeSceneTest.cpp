@@ -160,6 +160,10 @@ TEST_F(MergeSceneTest, LeavingStoresTheStampAndChangesTheSceneAfterHalfASecondOf
     const auto adverts = zereziv::AdsController::Instance();
     // The last object of the scene to go.
     test().Find("Canvas/Clouds")->AddComponent<StoreReader>();
+    // The clouds have opened.
+    test().StepSeconds(2.0);
+    const auto* cloud = &test().Find("Canvas/Clouds/cloud_top")->transform();
+    const engine::Vector3 opened = cloud->position();
     test().wallClock().Advance(engine::TimeSpan::FromSeconds(30));
     test()
         .Find("MainPanel(Clone)/UI/DownButtonList/GameButton")
@@ -170,13 +174,15 @@ TEST_F(MergeSceneTest, LeavingStoresTheStampAndChangesTheSceneAfterHalfASecondOf
               engine::PackedStampText(clock.Now(), clock.TimeZone()));
     // The store stays until the scene goes.
     EXPECT_EQ(Qam_DataManager::Instance(), before);
+    test().Step(6);
+    EXPECT_NE(cloud->position(), opened) << "the clouds close over the scene";
 
     // Paused, the game time stands still and the scene stays.
     test().world().clock().SetTimeScale(0.0f);
     test().StepSeconds(2.0);
     EXPECT_EQ(ActiveScene(), "Qam");
     test().world().clock().SetTimeScale(1.0f);
-    test().StepSeconds(0.4);
+    test().StepSeconds(0.3);
     EXPECT_EQ(ActiveScene(), "Qam");
     test().StepSeconds(0.2);
     test().Step();
