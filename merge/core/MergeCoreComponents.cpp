@@ -2,8 +2,10 @@
 
 #include "engine/scene/ComponentRegistry.h"
 #include "merge/core/AudioCtr.h"
+#include "merge/core/Guide.h"
 #include "merge/core/Qam_GameManager.h"
 #include "merge/core/Qam_MainPanel.h"
+#include "merge/core/Qam_MainPanelCtr.h"
 #include "merge/core/UnbuiltPanel.h"
 
 namespace zereziv {
@@ -12,6 +14,8 @@ void RegisterMergeCoreComponents(engine::ComponentRegistry& registry) {
     registry.Register<AudioCtr>("AudioCtr");
     registry.Register<Qam_GameManager>("Qam_GameManager", &Qam_GameManager::Declare);
     registry.Register<Qam_MainPanel>("Qam_MainPanel");
+    registry.Register<Qam_MainPanelCtr>("Qam_MainPanelCtr");
+    registry.Register<Qam_Cat::Guide>("Qam_Cat.Guide");
     registry.Register<Qam_Cat::UnbuiltPanel>("UnbuiltPanel", &Qam_Cat::UnbuiltPanel::Declare);
 }
 
