@@ -2,6 +2,8 @@
 
 #include "engine/scene/ComponentRegistry.h"
 #include "merge/core/AudioCtr.h"
+#include "merge/core/CollectCoin.h"
+#include "merge/core/Qam_FrontCanvas.h"
 #include "merge/core/Qam_GameManager.h"
 #include "merge/core/Qam_MainPanel.h"
 #include "merge/core/UnbuiltPanel.h"
@@ -10,6 +12,8 @@ namespace zereziv {
 
 void RegisterMergeCoreComponents(engine::ComponentRegistry& registry) {
     registry.Register<AudioCtr>("AudioCtr");
+    registry.Register<CollectCoin>("CollectCoin");
+    registry.Register<Qam_FrontCanvas>("Qam_FrontCanvas");
     registry.Register<Qam_GameManager>("Qam_GameManager", &Qam_GameManager::Declare);
     registry.Register<Qam_MainPanel>("Qam_MainPanel");
     registry.Register<Qam_Cat::UnbuiltPanel>("UnbuiltPanel", &Qam_Cat::UnbuiltPanel::Declare);

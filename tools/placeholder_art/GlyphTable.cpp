@@ -61,6 +61,8 @@ const std::map<std::string, Look>& IconLooks() {
         {"turnbutton", {"🎡", Style::Button}}, {"email", {"✉"}}, {"signin", {"📅"}}, {"removeads", {"🚫"}},
         {"video", {"🎬"}}, {"greenbutton", {"", Style::Button}}, {"yellowbutton", {"", Style::Button}},
         {"pinkbutton", {"", Style::Button}},
+        // the merge game's flying coin
+        {"2021", {"🪙"}},
     };
     return looks;
 }
@@ -133,6 +135,7 @@ const std::map<std::string, Look>& PieceLooks() {
         {"qampowericon", {"⚡"}},
         {"qamgamebutton", {"👗", Style::Button}},
         {"qamblick", {"✨", Style::Sparkle}},
+        {"qamtipsbg", {"", Style::Panel}},
         // the award pop-up and the touch effect
         {"shine", {"✨", Style::Sparkle}},
         {"glow", {"", Style::Glow}},
