@@ -3,6 +3,8 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "merge/core/AudioCtr.h"
 #include "merge/core/Guide.h"
+#include "merge/core/CollectCoin.h"
+#include "merge/core/Qam_FrontCanvas.h"
 #include "merge/core/Qam_GameManager.h"
 #include "merge/core/Qam_MainPanel.h"
 #include "merge/core/Qam_MainPanelCtr.h"
@@ -12,6 +14,8 @@ namespace zereziv {
 
 void RegisterMergeCoreComponents(engine::ComponentRegistry& registry) {
     registry.Register<AudioCtr>("AudioCtr");
+    registry.Register<CollectCoin>("CollectCoin");
+    registry.Register<Qam_FrontCanvas>("Qam_FrontCanvas");
     registry.Register<Qam_GameManager>("Qam_GameManager", &Qam_GameManager::Declare);
     registry.Register<Qam_MainPanel>("Qam_MainPanel");
     registry.Register<Qam_MainPanelCtr>("Qam_MainPanelCtr");

@@ -61,6 +61,8 @@ const std::map<std::string, Look>& IconLooks() {
         {"turnbutton", {"🎡", Style::Button}}, {"email", {"✉"}}, {"signin", {"📅"}}, {"removeads", {"🚫"}},
         {"video", {"🎬"}}, {"greenbutton", {"", Style::Button}}, {"yellowbutton", {"", Style::Button}},
         {"pinkbutton", {"", Style::Button}},
+        // the merge game's flying coin
+        {"2021", {"🪙"}},
     };
     return looks;
 }
@@ -163,6 +165,7 @@ const std::map<std::string, Look>& PieceLooks() {
         {"qamguidedialog", {"", Style::Panel}},
         {"qamfinger", {"👆", Style::Sticker}},
         {"qamskipbutton", {"", Style::Button}},
+        {"qamtipsbg", {"", Style::Panel}},
         // the award pop-up and the touch effect
         {"shine", {"✨", Style::Sparkle}},
         {"glow", {"", Style::Glow}},
