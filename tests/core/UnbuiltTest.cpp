@@ -56,7 +56,6 @@ TEST(UnbuiltTest, ListsTheFeaturesStillToBuild) {
                                                "MergeFeedback",
                                                "MergeTasks",
                                                "MergeTutorial",
-                                               "MergeBoard",
                                                "MergeShop",
                                                "MergeDebugPanel",
                                                "NewBallReward",
