@@ -39,6 +39,10 @@ constexpr const char* kMergeFlyInIcons[] = {"UI/Static/2021", "UI/Static/diamond
 constexpr const char* kBuyDialogPictures[] = {"StaticImage/video", "StaticImage/greenButton",
                                               "StaticImage/yellowButton", "StaticImage/pinkButton"};
 
+// The merge board's boxes and cell pictures, which the board takes by name.
+constexpr const char* kMergeBoardPictures[] = {"UI/qam/surprise1", "UI/qam/surprise2",  "UI/qam/surprise3",
+                                               "UI/qam/surprise4", "UI/qam/cellSprite", "UI/qam/cellSprite_Enter"};
+
 std::string LastSegment(std::string_view path) {
     const auto slash = path.rfind('/');
     return std::string(slash == std::string_view::npos ? path : path.substr(slash + 1));
@@ -239,6 +243,24 @@ public:
         }
     }
 
+    // The merge game's balls, each named by its ball-table row's picture number, and the board's pictures,
+    // wherever the merge game's tables are.
+    void MergeBoard() {
+        constexpr const char* table = "Table/Wox_ballBase";
+        const auto rows = LineTable(table);
+        if (rows.empty()) {
+            return;
+        }
+        for (const auto& row : rows) {
+            if (const auto id = RowId(row, table, "plan")) {
+                Add(Request(SpriteCatalog::kMergeBallFolder + *id, ArtKind::UiPiece, *id, "", -1), table);
+            }
+        }
+        for (const char* picture : kMergeBoardPictures) {
+            Add(Request(picture, ArtKind::UiPiece, LastSegment(picture), "", -1), "the merge board");
+        }
+    }
+
     void Templates(std::string_view folder) {
         for (const auto& file : resources_.LoadAll<engine::Template>(folder)) {
             const std::string* path = resources_.PathOf(file.get());
@@ -367,6 +389,7 @@ std::vector<ArtRequest> SpriteCatalog::Collect(const std::filesystem::path& reso
     collector.CafePictures();
     collector.Flags();
     collector.Fixed();
+    collector.MergeBoard();
     for (const char* folder : kTemplateFolders) {
         collector.Templates(folder);
     }
