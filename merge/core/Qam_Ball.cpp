@@ -5,6 +5,7 @@
 #include "engine/input/Input.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/Find.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/scene/Tweens.h"
@@ -17,6 +18,7 @@
 #include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/RenderMode.h"
 #include "merge/core/BoardEffect.h"
+#include "merge/core/Guide.h"
 #include "merge/core/PanelController.h"
 #include "merge/core/Qam_DataManager.h"
 #include "merge/core/Qam_Item.h"
@@ -401,7 +403,9 @@ void Qam_Ball::FollowMouseMove() {
 }
 
 void Qam_Ball::OnEndDragGuide(const engine::PointerEventData& eventData) {
-    NotBuiltYet(Unbuilt::MergeTutorial, "raising the tutorial's mask over the board");
+    if (auto* mask = engine::FindObjectOfType<Qam_Cat::Guide>(world())) {
+        mask->transform().SetSiblingIndex(4);
+    }
     if (m_image == nullptr || m_Item == nullptr) {
         return;
     }
