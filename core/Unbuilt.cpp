@@ -50,7 +50,7 @@ constexpr struct {
     {Unbuilt::CafeTutorial, "the cafe tutorial"},
     {Unbuilt::MergeFeedback, "the merge game's tips and fly-ins"},
     {Unbuilt::MergeTasks, "the merge game's tasks panel"},
-    {Unbuilt::MergeTutorial, "the merge tutorial"},
+    {Unbuilt::MergeMakeButton, "the make button"},
     {Unbuilt::MergeShop, "the ball shop"},
     {Unbuilt::MergeDebugPanel, "the merge debug panel"},
     {Unbuilt::NewBallReward, "the new-ball reward"},

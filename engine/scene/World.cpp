@@ -10,6 +10,7 @@
 #include "engine/scene/TemplateInstantiator.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace engine {
 namespace {
@@ -368,6 +369,11 @@ bool World::LoadSceneNow(const std::string& name, bool additive) {
         }
         std::erase_if(scenes_, [&](const auto& s) { return s.get() != &scene; });
         lifecycle_.Compact();
+        // Taken first: a call may ask for the next teardown.
+        auto calls = std::exchange(afterTeardown_, {});
+        for (auto& call : calls) {
+            Guarded("scene teardown", call);
+        }
     }
     TemplateInstantiator instantiator(*this, file->source(), true);
     for (const auto* root : file->roots()) {

@@ -103,6 +103,9 @@ public:
     // Called before every scene load, and on focus loss, pause and quit: the moments to save.
     void AddSceneLoadListener(std::function<void()> listener) { sceneLoadListeners_.push_back(std::move(listener)); }
     void AddBackgroundListener(std::function<void()> listener) { backgroundListeners_.push_back(std::move(listener)); }
+    // Runs once at the next single scene load, after the scenes it replaces are gone (their destroy hooks
+    // included) and before the new scene's first object wakes.
+    void CallAfterNextTeardown(std::function<void()> call) { afterTeardown_.push_back(std::move(call)); }
 
     // Device-side messages by object and method name, delivered in the next frame.
     void PostMessage(std::string objectName, std::string method, std::string text);
@@ -164,6 +167,7 @@ private:
     std::vector<Ref<Object>> toDestroy_;
     std::vector<std::function<void()>> sceneLoadListeners_;
     std::vector<std::function<void()>> backgroundListeners_;
+    std::vector<std::function<void()>> afterTeardown_;
     std::vector<Message> messages_;
     std::unordered_map<int, std::vector<std::function<void()>>> hooks_;
     std::vector<Label> labels_;

@@ -10,11 +10,11 @@ namespace zereziv::Qam_Cat {
 // 1080 x 1920 reference.
 struct GuideForm {
     std::int32_t step = 0;
-    std::int32_t lanID = 0;
+    std::int32_t desc = 0;
     std::int32_t posx = 0;
     std::int32_t posy = 0;
 };
 
-ZZ_JSON_RECORD(GuideForm, step, lanID, posx, posy)
+ZZ_JSON_RECORD(GuideForm, step, desc, posx, posy)
 
 } // namespace zereziv::Qam_Cat

@@ -35,6 +35,8 @@ struct Qam_Const {
     static constexpr const char* Qam_Music = "Qam_Music";
     static constexpr const char* Qam_WengWeng = "Qam_WengWeng";
     static constexpr const char* isGuide = "isGuide";
+    // Set on the first entry into the merge scene; a later entry skips the tutorial.
+    static constexpr const char* havePlayed = "havePlayed";
     static constexpr const char* Qam_HighAirCount = "Qam_HighAirCount";
 
     // Prefixes of the keyed families: the prefix followed by the number's digits.

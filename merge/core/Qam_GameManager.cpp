@@ -4,7 +4,6 @@
 #include "bridges/AdsController.h"
 #include "bridges/AdvertSettings.h"
 #include "core/CloundLaunchAni.h"
-#include "core/Unbuilt.h"
 #include "engine/core/Debug.h"
 #include "engine/input/Input.h"
 #include "engine/io/prefs/PlayerPrefs.h"
@@ -24,6 +23,7 @@
 #include "merge/core/Qam_AssetManager.h"
 #include "merge/core/Qam_Const.h"
 #include "merge/core/Qam_DataManager.h"
+#include "merge/core/Qam_MainPanelCtr.h"
 #include "merge/core/Qam_PrefsData.h"
 #include "merge/core/Qam_TableLoader.h"
 #include "merge/core/Qam_TimeManager.h"
@@ -110,14 +110,16 @@ engine::Routine Qam_GameManager::InitSprite() {
 }
 
 void Qam_GameManager::Create() {
-    MakeUnder(transform(), "Panel/MainPanel");
+    if (auto* main = MakeUnder(transform(), "Panel/MainPanel")) {
+        mainPanelCtr = main->GetComponent<Qam_MainPanelCtr>();
+    }
     for (const char* path : PanelPaths()) {
         MakeUnder(transform(), path);
     }
     Qam_DataManager::Instance()->GamePool().CreateObject("BlickEffect", "Effects/BlickEffect");
     if (!Qam_DataManager::Instance()->GameData().IsGuide()) {
         UMengEvents::Events(EventTypeId::isGuide);
-        NotBuiltYet(Unbuilt::MergeTutorial, "making the tutorial");
+        MakeUnder(transform(), "Other/Guide");
     }
     MakeUnder(transform(), "Panel/OfflinePanel");
 }
@@ -139,9 +141,8 @@ void Qam_GameManager::Update() {
     if (leaving_ || !engine::Input::GetKeyDown(engine::KeyCode::Escape)) {
         return;
     }
-    if (Qam_DataManager::Instance()->PanelStack().size() > 1) {
-        Qam_Cat::PanelController::Instance()->BackFunction();
-    }
+    // With the main panel alone this closes nothing and says so.
+    Qam_Cat::PanelController::Instance()->BackFunction();
 }
 
 void Qam_GameManager::OnApplicationFocus(bool hasFocus) {
@@ -177,21 +178,18 @@ void Qam_GameManager::LoadScene(const std::string& name) {
             self->world().LoadScene(name);
         }
     });
+    // The leaving scene's destroy hooks still read its store; the next scene starts on fresh ones. The
+    // advert controller and the dress-up game's managers stay.
+    world().CallAfterNextTeardown([] {
+        Qam_DataManager::SetInstance(nullptr);
+        Qam_AssetManager::SetInstance(nullptr);
+        Qam_PrefsData::SetInstance(nullptr);
+        Qam_Cat::PanelController::SetInstance(nullptr);
+    });
 }
 
 void Qam_GameManager::_StartRoutine(float timer, std::function<void()> action) {
     StartCoroutine(Qam_Cat::Helper::_StartRoutine(timer, std::move(action)));
-}
-
-void Qam_GameManager::OnDestroy() {
-    if (!leaving_) {
-        return;
-    }
-    // The scene's own destroy hooks have had the store; the next scene starts on fresh ones.
-    Qam_DataManager::SetInstance(nullptr);
-    Qam_AssetManager::SetInstance(nullptr);
-    Qam_PrefsData::SetInstance(nullptr);
-    Qam_Cat::PanelController::SetInstance(nullptr);
 }
 
 } // namespace zereziv

@@ -16,6 +16,7 @@ class CanvasScaler;
 namespace zereziv {
 
 class CloundLaunchAni;
+class Qam_MainPanelCtr;
 
 // The root of the merge scene: starts the advert back end, loads the tables and sprites, builds the panels
 // in their order, opens the offline panel after time away, stores the exit stamp whenever the player
@@ -35,6 +36,8 @@ public:
     // The manager of the running merge scene.
     static inline engine::Ref<Qam_GameManager> _instance;
 
+    // The main screen's controller, from the main screen's instance.
+    engine::Ref<Qam_MainPanelCtr> mainPanelCtr;
     bool isFirst = true;
     engine::Ref<CloundLaunchAni> cloundLaunchAni;
     bool IsPad = false;
@@ -60,7 +63,6 @@ public:
     void Awake() override;
     void Start() override;
     void Update() override;
-    void OnDestroy() override;
     void OnApplicationFocus(bool hasFocus) override;
     void OnApplicationQuit() override;
 

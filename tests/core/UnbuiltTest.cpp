@@ -55,7 +55,7 @@ TEST(UnbuiltTest, ListsTheFeaturesStillToBuild) {
                                                "CafeTutorial",
                                                "MergeFeedback",
                                                "MergeTasks",
-                                               "MergeTutorial",
+                                               "MergeMakeButton",
                                                "MergeShop",
                                                "MergeDebugPanel",
                                                "NewBallReward",

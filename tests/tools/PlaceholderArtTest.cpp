@@ -25,7 +25,9 @@ struct Expected {
 const std::set<std::string>& Sounds() {
     static const std::set<std::string> sounds = {
         "Audio/CoinAward.wav", "Audio/PanelAward.ogg", "Audio/RedPoint.ogg", "Audio/ScreenShot.ogg",
-        "Audio/TurnTable.wav", "Audio/Wish.wav",       "Music/click.wav",    "Music/bgm.wav"};
+        "Audio/TurnTable.wav", "Audio/Wish.wav",       "Music/click.wav",    "Music/bgm.wav",
+        "Sound/bg.wav",        "Sound/compound.wav",   "Sound/DelectCoin.wav", "Sound/CoinRain.wav",
+        "Sound/cat1.wav",      "Sound/cat2.wav",       "Sound/cat3.wav",       "Sound/cat4.wav"};
     return sounds;
 }
 
@@ -137,7 +139,7 @@ TEST_F(ArtFixture, EveryNamedSpriteWithoutRealArtIsDrawnAsAPngOfItsUse) {
     const auto summary = Run();
     // The frame, the two animation frames, the photo and the ring have no entry in the glyph table.
     EXPECT_EQ(summary.Line(), "placeholder-art: 98 sprite paths: 1 real, 97 drawn, 0 unchanged, 0 removed, 0 failed; "
-                              "92 from the glyph table, 5 fell back; sounds: 3 recorded, 5 generated, 8 written");
+                              "92 from the glyph table, 5 fell back; sounds: 3 recorded, 13 generated, 16 written");
 
     std::set<std::string> expected = Sounds();
     for (const auto& picture : Drawn()) {
@@ -259,7 +261,7 @@ TEST_F(ArtFixture, RealArtWinsThroughTheOverlayAndIsNeverOverwritten) {
     WriteBytes(resources_ / kOutfit / "101img.png", RealPicture(9, 9));
     const auto summary = Run();
     EXPECT_EQ(summary.Line(), "placeholder-art: 98 sprite paths: 2 real, 0 drawn, 96 unchanged, 1 removed, 0 failed; "
-                              "0 from the glyph table, 0 fell back; sounds: 3 recorded, 5 generated, 0 written");
+                              "0 from the glyph table, 0 fell back; sounds: 3 recorded, 13 generated, 0 written");
     EXPECT_FALSE(fs::exists(out_ / kOutfit / "101img.png"));
     engine::Resources fresh(std::vector<fs::path>{resources_, out_});
     EXPECT_EQ(fresh.Load<engine::Texture>(std::string(kOutfit) + "101img")->width(), 9);
@@ -274,7 +276,7 @@ TEST_F(ArtFixture, ASecondRunWritesNothingAndAPictureChangedByHandIsDrawnAgain) 
 
     const auto again = Run();
     EXPECT_EQ(again.Line(), "placeholder-art: 98 sprite paths: 0 real, 0 drawn, 98 unchanged, 0 removed, 0 failed; "
-                            "0 from the glyph table, 0 fell back; sounds: 3 recorded, 5 generated, 0 written");
+                            "0 from the glyph table, 0 fell back; sounds: 3 recorded, 13 generated, 0 written");
     EXPECT_EQ(Made(), first);
     EXPECT_EQ(fs::last_write_time(manifest), manifestTime);
 
@@ -302,7 +304,7 @@ TEST_F(ArtFixture, PicturesNoLongerNamedAreRemovedButOtherFilesStay) {
 
     const auto summary = Run();
     EXPECT_EQ(summary.Line(), "placeholder-art: 93 sprite paths: 0 real, 0 drawn, 93 unchanged, 5 removed, 0 failed; "
-                              "0 from the glyph table, 0 fell back; sounds: 3 recorded, 5 generated, 0 written");
+                              "0 from the glyph table, 0 fell back; sounds: 3 recorded, 13 generated, 0 written");
     const char* gone[] = {"SoureImage/store_room_thumb/1201thumb.png", "SoureImage/store_room_thumb/1201img.png",
                           "SoureImage/payIcon/removeAds.png", "SoureImage/payIcon/diamond_1.png",
                           "UI/effect/ring.png"};

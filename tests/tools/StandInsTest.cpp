@@ -47,6 +47,14 @@ TEST_F(ArtFixture, EveryClipOfTheAudioFolderLoadsThroughTheMixerAndHasALength) {
     }
     // Named as the audio manager names its effects.
     EXPECT_EQ(names, (std::set<std::string>{"CoinAward", "PanelAward", "RedPoint", "ScreenShot", "TurnTable", "Wish"}));
+    // Named as the merge game's sound player asks for them.
+    std::set<std::string> mergeNames;
+    for (const auto& clip : resources.LoadAll<engine::AudioClip>("Sound")) {
+        mergeNames.insert(clip->name());
+        EXPECT_GT(clip->length(), 0.0f) << clip->name();
+    }
+    EXPECT_EQ(mergeNames,
+              (std::set<std::string>{"bg", "compound", "DelectCoin", "CoinRain", "cat1", "cat2", "cat3", "cat4"}));
     const auto click = resources.Load<engine::AudioClip>("Music/click");
     ASSERT_NE(click, nullptr);
     EXPECT_GT(click->length(), 0.0f);
@@ -68,7 +76,7 @@ TEST_F(ArtFixture, WithoutTheEmojiFontAndTheSoundThemeTheToolSaysWhichPackageAnd
     EXPECT_GT(summary.fellBack, 60u);
     EXPECT_EQ(summary.fromTable + summary.fellBack, summary.drawn);
     EXPECT_EQ(summary.recorded, 0u);
-    EXPECT_EQ(summary.generated, 8u);
+    EXPECT_EQ(summary.generated, 16u);
     const auto warnings = Warnings();
     const auto names = [&](const char* package) {
         return std::any_of(warnings.begin(), warnings.end(),

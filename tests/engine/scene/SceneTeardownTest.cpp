@@ -204,4 +204,25 @@ TEST_F(SceneTeardown, SceneChangesWhoseHooksMoveChildrenOutAndMakeObjectsLeaveNo
     ExpectNothingLeftBehind();
 }
 
+// A call for the next teardown runs once, at the next single load: after every destroy hook of the scenes
+// it replaces and before the new scene's first object wakes. Additive loads and unloads leave it waiting.
+TEST_F(SceneTeardown, ACallAfterTheNextTeardownRunsOnceBetweenTheOldScenesHooksAndTheNewScenesFirst) {
+    Change("Rerooting");
+    probe::Events().clear();
+    int calls = 0;
+    world().CallAfterNextTeardown([&calls] {
+        ++calls;
+        probe::Events().push_back("between:Call");
+    });
+    Change(Strings{"+Bar", "-Bar"});
+    EXPECT_EQ(calls, 0);
+    Change("Start");
+    EXPECT_EQ(probe::Only({"Awake", "OnDestroy", "Call"}),
+              (Strings{"bar:Awake", "bar:OnDestroy", "holder:OnDestroy", "moved:OnDestroy", "again:OnDestroy",
+                       "between:Call", "start:Awake"}));
+    Change("Bar");
+    EXPECT_EQ(calls, 1);
+    ExpectNothingLeftBehind();
+}
+
 } // namespace

@@ -115,7 +115,7 @@ TEST(Qam_TableLoaderTest, EveryTextIdThatTheRowsOrTheCodeNameIsInEveryLanguage) 
     const auto steps = guide.Read<zereziv::Qam_Cat::GuideForm>(ReadFile(Languages("Wox_guide")));
     ASSERT_EQ(steps.size(), 4u);
     for (const auto& step : steps) {
-        named.insert(step.value.lanID);
+        named.insert(step.value.desc);
     }
     for (const char* language : {"language_Chinese", "language_ChineseTraditional", "language_English"}) {
         const TableReader texts(test.world().resources(), std::string("Table/") + language,
