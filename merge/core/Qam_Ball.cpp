@@ -17,6 +17,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/RenderMode.h"
+#include "merge/core/AudioCtr.h"
 #include "merge/core/BoardEffect.h"
 #include "merge/core/Guide.h"
 #include "merge/core/PanelController.h"
@@ -40,8 +41,17 @@ constexpr float DeleteEffectSeconds = 2.0f;
 // The ball's ancestor that it is drawn under while dragged: item, cell, board, the board's parent.
 constexpr int LiftAncestor = 4;
 
+constexpr int MaskSiblingIndex = 4;
+
 bool TutorialDone() {
     return Qam_DataManager::Instance()->GameData().IsGuide();
+}
+
+// An effect sound at full volume; nothing without the scene's sound object or the clip.
+void PlayEffect(const std::string& clip) {
+    if (AudioCtr::_instance != nullptr) {
+        AudioCtr::_instance->PlayAudioEffect(clip, 1.0f);
+    }
 }
 
 } // namespace
@@ -172,7 +182,7 @@ void Qam_Ball::OnEndDrag(engine::PointerEventData& eventData) {
         DeleteIconAni(hit->transform());
         m_Item->Delete();
         m_Item->SetUpNull();
-        NotBuiltYet(Unbuilt::MergeFeedback, "the sale's sound");
+        PlayEffect("DelectCoin");
     }
     ShrinkDeleteIcon();
 }
@@ -214,7 +224,7 @@ void Qam_Ball::DropOnBall(Qam_Item& target, bool withSound) {
         landing->SetMerging(false);
         landing->UpLv();
         if (withSound) {
-            NotBuiltYet(Unbuilt::MergeFeedback, "the merge's sound");
+            PlayEffect("compound");
         }
     });
 }
@@ -403,11 +413,11 @@ void Qam_Ball::FollowMouseMove() {
 }
 
 void Qam_Ball::OnEndDragGuide(const engine::PointerEventData& eventData) {
-    if (auto* mask = engine::FindObjectOfType<Qam_Cat::Guide>(world())) {
-        mask->transform().SetSiblingIndex(4);
-    }
     if (m_image == nullptr || m_Item == nullptr) {
         return;
+    }
+    if (auto* mask = engine::FindObjectOfType<Qam_Cat::Guide>(world())) {
+        mask->transform().SetSiblingIndex(MaskSiblingIndex);
     }
     m_image->raycastTarget = false;
     RecoverFlag(true);

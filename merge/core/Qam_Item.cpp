@@ -20,6 +20,7 @@
 #include "merge/core/Qam_DataManager.h"
 #include "merge/core/Qam_Extension.h"
 #include "merge/core/Qam_ItemManger.h"
+#include "merge/core/Tool.h"
 
 #include <algorithm>
 #include <iterator>
@@ -33,6 +34,8 @@ namespace {
 
 constexpr float SurpriseDropFrom = 1630.0f;
 constexpr float SurpriseRestY = -62.0f;
+constexpr float WobbleAngle = 15.0f;
+constexpr float WobbleDelay = 4.0f;
 constexpr int MergeAchievement = 10001;
 constexpr int UplvRandomAfterNewBall = 10;
 constexpr int UplvRandomFromLevel = 5;
@@ -393,6 +396,9 @@ void Qam_Item::OpenSurprise() {
 }
 
 void Qam_Item::SetIsSurprise(bool value) {
+    // One wobble per box: it stops when the box opens or another one comes.
+    wobble_.Kill();
+    wobble_ = {};
     surprise_Sq.Kill();
     surprise_Sq = {};
     isSurprise_ = value;
@@ -432,8 +438,9 @@ void Qam_Item::DropIn() {
         .Join(engine::DOScaleY(box, 0.5f, 0.3f))
         .Append(engine::DOScaleY(box, 1.0f, 0.1f))
         .AppendCallback([self] {
-            if (self && self->isSurprise_) {
-                NotBuiltYet(Unbuilt::MergeFeedback, "the box's wobble");
+            if (self && self->isSurprise_ && self->surprise != nullptr) {
+                self->wobble_ =
+                    Tool::instance().Shake2D(self->surprise->transform(), WobbleAngle, WobbleDelay);
             }
         });
 }

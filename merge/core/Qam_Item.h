@@ -102,6 +102,7 @@ private:
 
     bool isSurprise_ = false;
     bool merging_ = false;
+    engine::SequenceHandle wobble_;
 };
 
 } // namespace zereziv

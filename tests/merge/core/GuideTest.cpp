@@ -91,9 +91,10 @@ struct StepCase {
 };
 
 TEST_F(GuideTest, EachStepHighlightsItsControlWithItsHoleAndDialog) {
+    // The tutorial ball lies over the board's second cell.
     const StepCase cases[] = {
         {"the make button", 1, "MakeButton", 0, {0, -850}, {std::hypot(300.0f, 200.0f) / 2, 0}, 7001, {0, -300}},
-        {"the tutorial ball", 2, "Ball", 1, {0, 0}, {75, 69.5f}, 7002, {0, 200}},
+        {"the tutorial ball", 2, "Ball", 1, {-94.5f, 185}, {75, 69.5f}, 7002, {0, 200}},
         {"the skins button", 3, "SkinButton", 0, {420, -860}, {std::hypot(150.0f, 150.0f) / 2, 0}, 7003, {0, -200}},
     };
     EnterToFirstStep();

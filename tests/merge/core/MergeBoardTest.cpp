@@ -5,6 +5,7 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
+#include "engine/scene/Tweens.h"
 #include "engine/scene/World.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
@@ -333,6 +334,36 @@ TEST_F(MergeBoardTest, PressingABoxOpensItAndAHighBoxOpensItsPanelInstead) {
     Pointer().Tap(At(*high.surprise));
     EXPECT_EQ(StoredLv(high.pos), Empty);
     EXPECT_TRUE(zereziv::Qam_Cat::PanelController::Instance()->IsOnTop(Qam_PanelType::HighAir));
+}
+
+TEST_F(MergeBoardTest, ABoxWobblesOnceUntilItOpensOrAnotherBoxComes) {
+    Stored({}, 1, 8);
+    Enter();
+    Qam_Item& cell = *Board().DisableList.at(0);
+    engine::Transform& box = Child(cell.pos, "Item/Ball/Surprise").transform();
+    // Each box drops in, then wobbles for ever; a second box in the cell ends the first one's wobble.
+    cell.SetInsSurprise(Board().surprise2);
+    test().StepSeconds(0.5);
+    cell.SetInsSurprise(Board().surprise2);
+    test().StepSeconds(5.0);
+    EXPECT_TRUE(cell.IsSurprise());
+    EXPECT_EQ(engine::DOKillAll(box), 1);
+    cell.SetInsSurprise(Board().surprise2);
+    test().StepSeconds(5.0);
+    cell.OpenSurprise();
+    EXPECT_EQ(engine::DOKillAll(box), 0);
+}
+
+TEST_F(MergeBoardTest, ALevelWithoutABallRowShowsTheNearestLowerRowWithOneLine) {
+    Stored({{0, 51}}, 1, 8);
+    Enter();
+    const auto& row50 = Qam_DataManager::Instance()->BallTable.at(50);
+    EXPECT_EQ(ItemOf(0).GetCoin(), Qam_Item::IncomePerSecond(row50));
+    EXPECT_EQ(ItemOf(0).m_table, &row50);
+    EXPECT_EQ(test().CountLog("Qam_Item: the ball table has no row 51"), 1u);
+    ItemOf(0).SetLV(51);
+    EXPECT_EQ(test().CountLog("Qam_Item: the ball table has no row 51"), 1u);
+    EXPECT_EQ(test().ErrorCount(), 0u) << Errors();
 }
 
 TEST_F(MergeBoardTest, ANormalBoxOpensByItselfAfterTenSecondsAndAHighOneWaitsForATap) {
