@@ -51,7 +51,6 @@ constexpr struct {
     {Unbuilt::MergeFeedback, "the merge game's tips and fly-ins"},
     {Unbuilt::MergeTasks, "the merge game's tasks panel"},
     {Unbuilt::MergeMakeButton, "the make button"},
-    {Unbuilt::MergeBoard, "the merge board"},
     {Unbuilt::MergeShop, "the ball shop"},
     {Unbuilt::MergeDebugPanel, "the merge debug panel"},
     {Unbuilt::NewBallReward, "the new-ball reward"},

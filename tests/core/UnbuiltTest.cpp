@@ -56,7 +56,6 @@ TEST(UnbuiltTest, ListsTheFeaturesStillToBuild) {
                                                "MergeFeedback",
                                                "MergeTasks",
                                                "MergeMakeButton",
-                                               "MergeBoard",
                                                "MergeShop",
                                                "MergeDebugPanel",
                                                "NewBallReward",

@@ -47,6 +47,14 @@ TEST_F(ArtFixture, EveryClipOfTheAudioFolderLoadsThroughTheMixerAndHasALength) {
     }
     // Named as the audio manager names its effects.
     EXPECT_EQ(names, (std::set<std::string>{"CoinAward", "PanelAward", "RedPoint", "ScreenShot", "TurnTable", "Wish"}));
+    // Named as the merge game's sound player asks for them.
+    std::set<std::string> mergeNames;
+    for (const auto& clip : resources.LoadAll<engine::AudioClip>("Sound")) {
+        mergeNames.insert(clip->name());
+        EXPECT_GT(clip->length(), 0.0f) << clip->name();
+    }
+    EXPECT_EQ(mergeNames,
+              (std::set<std::string>{"bg", "compound", "DelectCoin", "CoinRain", "cat1", "cat2", "cat3", "cat4"}));
     const auto click = resources.Load<engine::AudioClip>("Music/click");
     ASSERT_NE(click, nullptr);
     EXPECT_GT(click->length(), 0.0f);
@@ -62,13 +70,13 @@ TEST_F(ArtFixture, WithoutTheEmojiFontAndTheSoundThemeTheToolSaysWhichPackageAnd
     const ArtSources missing{temp_.path() / "no-font.ttf", temp_.path() / "no-sounds"};
     const auto summary = PlaceholderArt(resources_, out_, missing).Run();
     EXPECT_EQ(summary.failed, 0u);
-    EXPECT_EQ(summary.drawn, 98u);
+    EXPECT_EQ(summary.drawn, 100u);
     // Only what needs no glyph still comes from the table (the doll's garments, the backdrop);
     // everything with a glyph is a labelled shape.
     EXPECT_GT(summary.fellBack, 60u);
     EXPECT_EQ(summary.fromTable + summary.fellBack, summary.drawn);
     EXPECT_EQ(summary.recorded, 0u);
-    EXPECT_EQ(summary.generated, 8u);
+    EXPECT_EQ(summary.generated, 16u);
     const auto warnings = Warnings();
     const auto names = [&](const char* package) {
         return std::any_of(warnings.begin(), warnings.end(),
@@ -81,7 +89,7 @@ TEST_F(ArtFixture, WithoutTheEmojiFontAndTheSoundThemeTheToolSaysWhichPackageAnd
 
     // With the font and the theme back, every stand-in is made again from them.
     const auto again = Run();
-    EXPECT_EQ(again.drawn, 98u);
+    EXPECT_EQ(again.drawn, 100u);
     EXPECT_EQ(again.fellBack, 5u);
     EXPECT_EQ(again.recorded, 3u);
     EXPECT_FALSE(fs::exists(out_ / "Audio/ScreenShot.wav"));

@@ -14,6 +14,9 @@ namespace {
 using Style = PieceStyle;
 
 constexpr int kCatCategory = 18;
+// The merge game's balls, by their picture number.
+constexpr std::string_view kMergeBallFolder = "ui/qam/ball/";
+constexpr std::array<std::string_view, 10> kBallGlyphs = {"🧶", "🔔", "⚽", "🏀", "🎾", "🏐", "🎱", "🥎", "🏈", "🪀"};
 constexpr int kRoomSuit = 1;
 
 // The name without a trailing frame or variant number: "sideCat_02" and "diamond_1" look like their first.
@@ -61,6 +64,8 @@ const std::map<std::string, Look>& IconLooks() {
         {"turnbutton", {"🎡", Style::Button}}, {"email", {"✉"}}, {"signin", {"📅"}}, {"removeads", {"🚫"}},
         {"video", {"🎬"}}, {"greenbutton", {"", Style::Button}}, {"yellowbutton", {"", Style::Button}},
         {"pinkbutton", {"", Style::Button}},
+        // the merge game's flying coin
+        {"2021", {"🪙"}},
     };
     return looks;
 }
@@ -163,6 +168,22 @@ const std::map<std::string, Look>& PieceLooks() {
         {"qamguidedialog", {"", Style::Panel}},
         {"qamfinger", {"👆", Style::Sticker}},
         {"qamskipbutton", {"", Style::Button}},
+        {"qamtipsbg", {"", Style::Panel}},
+        // the merge board: its cells, boxes and effects
+        {"qamcellbg", {"", Style::Panel}},
+        {"qamcellhighlight", {"", Style::Glow}},
+        {"qamcelllock", {"🔒", Style::Button}},
+        {"qamballshadow", {"", Style::Dot}},
+        {"qamlvbadge", {"", Style::Bar}},
+        {"qamdeleteicon", {"🗑", Style::Button}},
+        {"qamcompoundeffect", {"✨", Style::Sparkle}},
+        {"qamdeleteeffect", {"💰", Style::Sparkle}},
+        {"surprise1", {"🛍"}},
+        {"surprise2", {"🎁"}},
+        {"surprise3", {"💎"}},
+        {"surprise4", {"🎀"}},
+        {"cellsprite", {"", Style::Panel}},
+        {"cellsprite_enter", {"", Style::Ring}},
         // the award pop-up and the touch effect
         {"shine", {"✨", Style::Sparkle}},
         {"glow", {"", Style::Glow}},
@@ -285,14 +306,25 @@ std::optional<Look> RoomLook(const ArtRequest& request) {
     return Found(RoomGlyphs(), request.category);
 }
 
-} // namespace
-
-std::string GlyphTable::CatFace(const std::string& id) {
-    static constexpr std::array<std::string_view, 10> faces = {"🐱", "😺", "😸", "😻", "😽", "😼", "😹", "🙀", "😿", "😾"};
+// The decimal value of an id's digits (other characters count as 0).
+std::size_t NumberOf(const std::string& id) {
     std::size_t number = 0;
     for (const char c : id) {
         number = number * 10 + static_cast<std::size_t>(c >= '0' && c <= '9' ? c - '0' : 0);
     }
+    return number;
+}
+
+// One of the ball glyphs, in turn by the picture number.
+std::string BallGlyph(const std::string& id) {
+    return std::string(kBallGlyphs[(NumberOf(id) + kBallGlyphs.size() - 1) % kBallGlyphs.size()]);
+}
+
+} // namespace
+
+std::string GlyphTable::CatFace(const std::string& id) {
+    static constexpr std::array<std::string_view, 10> faces = {"🐱", "😺", "😸", "😻", "😽", "😼", "😹", "🙀", "😿", "😾"};
+    const std::size_t number = NumberOf(id);
     return std::string(faces[(number + faces.size() - 1) % faces.size()]);
 }
 
@@ -341,6 +373,9 @@ std::optional<Look> GlyphTable::LookOf(const ArtRequest& request) {
     case ArtKind::Avatar:
         return Look{"👧"};
     case ArtKind::UiPiece:
+        if (engine::ToLowerInvariant(request.path).rfind(kMergeBallFolder, 0) == 0) {
+            return Look{BallGlyph(request.label)};
+        }
         break;
     }
     return ByName(PieceLooks(), request);

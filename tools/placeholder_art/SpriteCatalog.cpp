@@ -33,9 +33,15 @@ constexpr int kClearTint = 19;
 // The pictures the hub loads by path: its wish and wheel buttons and the tip bubble's mail and sign-in signs.
 constexpr const char* kHubPictures[] = {"StaticImage/WishButton", "StaticImage/TurnButton", "StaticImage/email",
                                         "StaticImage/signin"};
+// The merge game's flying coins and diamonds.
+constexpr const char* kMergeFlyInIcons[] = {"UI/Static/2021", "UI/Static/diamond"};
 // The buy dialog's video icon and button colours, which other screens borrow by path.
 constexpr const char* kBuyDialogPictures[] = {"StaticImage/video", "StaticImage/greenButton",
                                               "StaticImage/yellowButton", "StaticImage/pinkButton"};
+
+// The merge board's boxes and cell pictures, which the board takes by name.
+constexpr const char* kMergeBoardPictures[] = {"UI/qam/surprise1", "UI/qam/surprise2",  "UI/qam/surprise3",
+                                               "UI/qam/surprise4", "UI/qam/cellSprite", "UI/qam/cellSprite_Enter"};
 
 std::string LastSegment(std::string_view path) {
     const auto slash = path.rfind('/');
@@ -222,6 +228,9 @@ public:
         for (const char* picture : kHubPictures) {
             Add(Request(picture, ArtKind::Icon, LastSegment(picture), "", -1), "the hub");
         }
+        for (const char* icon : kMergeFlyInIcons) {
+            Add(Request(icon, ArtKind::Icon, LastSegment(icon), "", -1), "the merge fly-ins");
+        }
         for (const char* picture : kBuyDialogPictures) {
             Add(Request(picture, ArtKind::Icon, LastSegment(picture), "", -1), "the buy dialog");
         }
@@ -231,6 +240,24 @@ public:
             const std::string id = std::to_string(level);
             Add(Request(SpriteCatalog::kCatFolder + id, ArtKind::OutfitThumb, id, "skin", SpriteCatalog::kCatCategory),
                 "the cat levels");
+        }
+    }
+
+    // The merge game's balls, each named by its ball-table row's picture number, and the board's pictures,
+    // wherever the merge game's tables are.
+    void MergeBoard() {
+        constexpr const char* table = "Table/Wox_ballBase";
+        const auto rows = LineTable(table);
+        if (rows.empty()) {
+            return;
+        }
+        for (const auto& row : rows) {
+            if (const auto id = RowId(row, table, "plan")) {
+                Add(Request(SpriteCatalog::kMergeBallFolder + *id, ArtKind::UiPiece, *id, "", -1), table);
+            }
+        }
+        for (const char* picture : kMergeBoardPictures) {
+            Add(Request(picture, ArtKind::UiPiece, LastSegment(picture), "", -1), "the merge board");
         }
     }
 
@@ -362,6 +389,7 @@ std::vector<ArtRequest> SpriteCatalog::Collect(const std::filesystem::path& reso
     collector.CafePictures();
     collector.Flags();
     collector.Fixed();
+    collector.MergeBoard();
     for (const char* folder : kTemplateFolders) {
         collector.Templates(folder);
     }

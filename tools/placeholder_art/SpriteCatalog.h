@@ -23,6 +23,7 @@ public:
     static constexpr const char* kFlagFolder = "SoureImage/likePanel/flag/";
     static constexpr const char* kAvatarFolder = "SoureImage/head/";
     static constexpr const char* kCafeFolder = "SoureImage/bar/";
+    static constexpr const char* kMergeBallFolder = "UI/qam/ball/";
     static constexpr const char* kFallbackFlag = "uk";
     static constexpr const char* kDefaultAvatar = "head_01";
     // The folders of scene and template files.

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <fstream>
 #include <iterator>
+#include <string>
 #include <system_error>
 
 namespace zereziv::tools {
@@ -90,6 +91,27 @@ std::vector<Note> NotesOf(const std::string& path, double& length) {
         length = 1.4;
         return notes;
     }
+    if (path == "Sound/compound") {
+        length = 0.5;
+        return Arpeggio({76, 83, 88}, 0.0, 0.06, 0.35, 0.4);
+    }
+    if (path == "Sound/DelectCoin") {
+        length = 0.45;
+        return {{0.0, 0.12, Pitch(91), 0.4}, {0.1, 0.3, Pitch(84), 0.4}};
+    }
+    if (path == "Sound/CoinRain") {
+        // A shimmer of coins that loops without a seam: every note has faded by the end.
+        length = 1.2;
+        return Arpeggio({96, 91, 100, 93, 98, 95, 103, 96}, 0.0, 0.12, 0.2, 0.25);
+    }
+    // The four purchase calls: a short glide up, each from its own pitch.
+    for (int cat = 1; cat <= 4; ++cat) {
+        if (path == "Sound/cat" + std::to_string(cat)) {
+            const int from = 74 + 2 * cat;
+            length = 0.4;
+            return {{0.0, 0.12, Pitch(from), 0.4}, {0.1, 0.25, Pitch(from + 5), 0.35}};
+        }
+    }
     if (path == "Music/click") {
         length = 0.06;
         return {{0.0, 0.03, 0, 0.3}, {0.0, 0.04, Pitch(93), 0.35}};
@@ -114,6 +136,14 @@ const std::vector<StandInSounds::Clip>& StandInSounds::Clips() {
         {"Audio/Wish", ""},
         {"Music/click", ""},
         {"Music/bgm", ""},
+        {"Sound/bg", ""},
+        {"Sound/compound", ""},
+        {"Sound/DelectCoin", ""},
+        {"Sound/CoinRain", ""},
+        {"Sound/cat1", ""},
+        {"Sound/cat2", ""},
+        {"Sound/cat3", ""},
+        {"Sound/cat4", ""},
     };
     return clips;
 }
