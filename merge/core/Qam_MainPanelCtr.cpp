@@ -3,7 +3,6 @@
 #include "core/RequiredChild.h"
 #include "core/Unbuilt.h"
 #include "engine/core/Debug.h"
-#include "engine/io/prefs/PlayerPrefs.h"
 #include "engine/scene/Find.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
@@ -13,6 +12,7 @@
 #include "merge/core/GuideConfig.h"
 #include "merge/core/Qam_Const.h"
 #include "merge/core/Qam_DataManager.h"
+#include "merge/core/Qam_PrefsData.h"
 
 namespace zereziv {
 
@@ -20,8 +20,9 @@ void Qam_MainPanelCtr::Awake() {
     // The tutorial runs on the first entry only: a player who left it unfinished does not see it again.
     auto& data = Qam_DataManager::Instance()->GameData();
     if (!data.IsGuide()) {
-        const int played = engine::PlayerPrefs::GetInt(Qam_Const::havePlayed, 0);
-        engine::PlayerPrefs::SetInt(Qam_Const::havePlayed, 1);
+        const auto prefs = Qam_PrefsData::Instance();
+        const int played = prefs->GetInt(Qam_Const::havePlayed, 0);
+        prefs->SetInt(Qam_Const::havePlayed, 1);
         if (played != 0) {
             data.SetIsGuide(true);
         }

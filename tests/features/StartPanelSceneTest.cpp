@@ -1,6 +1,7 @@
 #include "HubFixture.h"
 #include "merge/core/Qam_GameManager.h"
 
+#include "engine/io/prefs/PlayerPrefs.h"
 #include "engine/math/Vector3.h"
 #include "engine/ui/Button.h"
 
@@ -41,6 +42,9 @@ protected:
 
 TEST_F(HubSceneTest, TheMergeButtonClosesTheCloudsDropsTheSharedObjectAndLoadsTheMergeGame) {
     Boot();
+    // A player who has finished the merge tutorial, whose mask would take the tap on the way back.
+    engine::PlayerPrefs::SetInt("havePlayed", 1);
+    engine::PlayerPrefs::SetInt("isGuide", 1);
     const auto store = DataManager::Instance();
     engine::GameObject* cloud = test().Find("ZezevodOvivObject/Before/Clouds/cloud_top");
     ASSERT_NE(cloud, nullptr);
