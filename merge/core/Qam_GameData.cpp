@@ -8,6 +8,7 @@
 #include "merge/core/EventCenter.h"
 #include "merge/core/Qam_DataManager.h"
 #include "merge/core/Qam_Extension.h"
+#include "merge/core/Qam_FrontCanvas.h"
 #include "merge/core/UMengEvents.h"
 
 #include <algorithm>
@@ -20,6 +21,8 @@ using Qam_Cat::EventCenter;
 using Qam_Cat::EventType;
 
 constexpr const char* TurnResumeDefault = "2020/02/20 8:00:00";
+// The language text that says the top ball level is reached.
+constexpr int TopLevelTip = 6013;
 
 std::string Keyed(const char* prefix, int number) {
     return prefix + std::to_string(number);
@@ -157,7 +160,7 @@ int Qam_GameData::CubeMaxLv() {
 void Qam_GameData::SetCubeMaxLv(int value) {
     if (value > HighestLevel) {
         cubeMaxLv_ = HighestLevel;
-        NotBuiltYet(Unbuilt::MergeFeedback, "the tip that the highest ball is reached");
+        Qam_FrontCanvas::ShowLanguageTips(TopLevelTip, "Qam_GameData");
         return;
     }
     cubeMaxLv_ = value;

@@ -63,6 +63,8 @@ const std::vector<Expected>& Drawn() {
         {"SoureImage/likePanel/flag/uk", 120, 80, true},
         {"SoureImage/head/head_01", 160, 160, true},
         {"StaticImage/Gold", 160, 160, true},
+        {"UI/Static/2021", 160, 160, true},
+        {"UI/Static/diamond", 160, 160, true},
         {"StaticImage/Diamondicon", 160, 160, true},
         {"StaticImage/Diamond", 160, 160, true},
         {"StaticImage/ticket", 160, 160, true},
@@ -138,8 +140,8 @@ TEST_F(ArtFixture, EveryNamedSpriteWithoutRealArtIsDrawnAsAPngOfItsUse) {
     WriteBytes(resources_ / kOutfit / "801Thumb.png", RealPicture(7, 5));
     const auto summary = Run();
     // The frame, the two animation frames, the photo and the ring have no entry in the glyph table.
-    EXPECT_EQ(summary.Line(), "placeholder-art: 98 sprite paths: 1 real, 97 drawn, 0 unchanged, 0 removed, 0 failed; "
-                              "92 from the glyph table, 5 fell back; sounds: 3 recorded, 13 generated, 16 written");
+    EXPECT_EQ(summary.Line(), "placeholder-art: 100 sprite paths: 1 real, 99 drawn, 0 unchanged, 0 removed, 0 failed; "
+                              "94 from the glyph table, 5 fell back; sounds: 3 recorded, 13 generated, 16 written");
 
     std::set<std::string> expected = Sounds();
     for (const auto& picture : Drawn()) {
@@ -260,7 +262,7 @@ TEST_F(ArtFixture, RealArtWinsThroughTheOverlayAndIsNeverOverwritten) {
     // Real art for a picture drawn before: the stand-in goes.
     WriteBytes(resources_ / kOutfit / "101img.png", RealPicture(9, 9));
     const auto summary = Run();
-    EXPECT_EQ(summary.Line(), "placeholder-art: 98 sprite paths: 2 real, 0 drawn, 96 unchanged, 1 removed, 0 failed; "
+    EXPECT_EQ(summary.Line(), "placeholder-art: 100 sprite paths: 2 real, 0 drawn, 98 unchanged, 1 removed, 0 failed; "
                               "0 from the glyph table, 0 fell back; sounds: 3 recorded, 13 generated, 0 written");
     EXPECT_FALSE(fs::exists(out_ / kOutfit / "101img.png"));
     engine::Resources fresh(std::vector<fs::path>{resources_, out_});
@@ -269,13 +271,13 @@ TEST_F(ArtFixture, RealArtWinsThroughTheOverlayAndIsNeverOverwritten) {
 }
 
 TEST_F(ArtFixture, ASecondRunWritesNothingAndAPictureChangedByHandIsDrawnAgain) {
-    EXPECT_EQ(Run().drawn, 98u);
+    EXPECT_EQ(Run().drawn, 100u);
     const auto first = Made();
     const auto manifest = out_ / OverlayManifest::kFileName;
     const auto manifestTime = fs::last_write_time(manifest);
 
     const auto again = Run();
-    EXPECT_EQ(again.Line(), "placeholder-art: 98 sprite paths: 0 real, 0 drawn, 98 unchanged, 0 removed, 0 failed; "
+    EXPECT_EQ(again.Line(), "placeholder-art: 100 sprite paths: 0 real, 0 drawn, 100 unchanged, 0 removed, 0 failed; "
                             "0 from the glyph table, 0 fell back; sounds: 3 recorded, 13 generated, 0 written");
     EXPECT_EQ(Made(), first);
     EXPECT_EQ(fs::last_write_time(manifest), manifestTime);
@@ -284,7 +286,7 @@ TEST_F(ArtFixture, ASecondRunWritesNothingAndAPictureChangedByHandIsDrawnAgain) 
     WriteText(out_ / "SoureImage/tao/6thumb.png", "not a picture");
     const auto mended = Run();
     EXPECT_EQ(mended.drawn, 2u);
-    EXPECT_EQ(mended.unchanged, 96u);
+    EXPECT_EQ(mended.unchanged, 98u);
     EXPECT_EQ(Picture(out_ / "SoureImage/tao/6thumb.png")->width(), 200);
     EXPECT_TRUE(fs::exists(out_ / "UI/panel/frame.png"));
     EXPECT_EQ(Errors(), 0u);
@@ -303,7 +305,7 @@ TEST_F(ArtFixture, PicturesNoLongerNamedAreRemovedButOtherFilesStay) {
     fs::remove(resources_ / "Effect" / "clickPtc.json");
 
     const auto summary = Run();
-    EXPECT_EQ(summary.Line(), "placeholder-art: 93 sprite paths: 0 real, 0 drawn, 93 unchanged, 5 removed, 0 failed; "
+    EXPECT_EQ(summary.Line(), "placeholder-art: 95 sprite paths: 0 real, 0 drawn, 95 unchanged, 5 removed, 0 failed; "
                               "0 from the glyph table, 0 fell back; sounds: 3 recorded, 13 generated, 0 written");
     const char* gone[] = {"SoureImage/store_room_thumb/1201thumb.png", "SoureImage/store_room_thumb/1201img.png",
                           "SoureImage/payIcon/removeAds.png", "SoureImage/payIcon/diamond_1.png",
@@ -319,7 +321,7 @@ TEST_F(ArtFixture, PicturesNoLongerNamedAreRemovedButOtherFilesStay) {
     EXPECT_TRUE(fs::exists(out_ / "SoureImage/store_room_thumb/1101img.png"));
     EXPECT_EQ(ReadText(out_ / "SoureImage/store_room_thumb/mine.png"), "kept");
     EXPECT_EQ(ReadText(out_ / "notes.txt"), "kept");
-    EXPECT_EQ(manifest.files().size(), 93u + Sounds().size());
+    EXPECT_EQ(manifest.files().size(), 95u + Sounds().size());
 }
 
 TEST_F(ArtFixture, AnUnreadableManifestDrawsEverythingAgainAndRemovesNothing) {
@@ -328,14 +330,14 @@ TEST_F(ArtFixture, AnUnreadableManifestDrawsEverythingAgainAndRemovesNothing) {
     WriteText(out_ / OverlayManifest::kFileName, "{\"files\": [");
     engine::Debug::ClearJournal();
     const auto summary = Run();
-    EXPECT_EQ(summary.drawn, 98u);
+    EXPECT_EQ(summary.drawn, 100u);
     EXPECT_EQ(summary.soundsWritten, Sounds().size());
     EXPECT_EQ(summary.removed, 0u);
     EXPECT_TRUE(fs::exists(out_ / "UI/old.png"));
     // The manifest's, read first, and the fixture's three.
     ASSERT_EQ(Warnings().size(), 4u);
     EXPECT_NE(Warnings()[0].find("is malformed"), std::string::npos) << Warnings()[0];
-    EXPECT_EQ(OverlayManifest::Load(out_ / OverlayManifest::kFileName).files().size(), 98u + Sounds().size());
+    EXPECT_EQ(OverlayManifest::Load(out_ / OverlayManifest::kFileName).files().size(), 100u + Sounds().size());
 }
 
 TEST_F(ArtFixture, AMissingResourceFolderFailsAndLeavesTheOutputAlone) {

@@ -70,7 +70,7 @@ TEST_F(ArtFixture, WithoutTheEmojiFontAndTheSoundThemeTheToolSaysWhichPackageAnd
     const ArtSources missing{temp_.path() / "no-font.ttf", temp_.path() / "no-sounds"};
     const auto summary = PlaceholderArt(resources_, out_, missing).Run();
     EXPECT_EQ(summary.failed, 0u);
-    EXPECT_EQ(summary.drawn, 98u);
+    EXPECT_EQ(summary.drawn, 100u);
     // Only what needs no glyph still comes from the table (the doll's garments, the backdrop);
     // everything with a glyph is a labelled shape.
     EXPECT_GT(summary.fellBack, 60u);
@@ -89,7 +89,7 @@ TEST_F(ArtFixture, WithoutTheEmojiFontAndTheSoundThemeTheToolSaysWhichPackageAnd
 
     // With the font and the theme back, every stand-in is made again from them.
     const auto again = Run();
-    EXPECT_EQ(again.drawn, 98u);
+    EXPECT_EQ(again.drawn, 100u);
     EXPECT_EQ(again.fellBack, 5u);
     EXPECT_EQ(again.recorded, 3u);
     EXPECT_FALSE(fs::exists(out_ / "Audio/ScreenShot.wav"));

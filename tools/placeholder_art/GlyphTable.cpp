@@ -64,6 +64,8 @@ const std::map<std::string, Look>& IconLooks() {
         {"turnbutton", {"🎡", Style::Button}}, {"email", {"✉"}}, {"signin", {"📅"}}, {"removeads", {"🚫"}},
         {"video", {"🎬"}}, {"greenbutton", {"", Style::Button}}, {"yellowbutton", {"", Style::Button}},
         {"pinkbutton", {"", Style::Button}},
+        // the merge game's flying coin
+        {"2021", {"🪙"}},
     };
     return looks;
 }
@@ -136,21 +138,6 @@ const std::map<std::string, Look>& PieceLooks() {
         {"qampowericon", {"⚡"}},
         {"qamgamebutton", {"👗", Style::Button}},
         {"qamblick", {"✨", Style::Sparkle}},
-        // the merge board: its cells, boxes and effects
-        {"qamcellbg", {"", Style::Panel}},
-        {"qamcellhighlight", {"", Style::Glow}},
-        {"qamcelllock", {"🔒", Style::Button}},
-        {"qamballshadow", {"", Style::Dot}},
-        {"qamlvbadge", {"", Style::Bar}},
-        {"qamdeleteicon", {"🗑", Style::Button}},
-        {"qamcompoundeffect", {"✨", Style::Sparkle}},
-        {"qamdeleteeffect", {"💰", Style::Sparkle}},
-        {"surprise1", {"🛍"}},
-        {"surprise2", {"🎁"}},
-        {"surprise3", {"💎"}},
-        {"surprise4", {"🎀"}},
-        {"cellsprite", {"", Style::Panel}},
-        {"cellsprite_enter", {"", Style::Ring}},
         // the merge game's heads-up display, its buttons and the tutorial
         {"qamboardbg", {"", Style::Panel}},
         {"qamdiamondicon", {"💎"}},
@@ -181,6 +168,22 @@ const std::map<std::string, Look>& PieceLooks() {
         {"qamguidedialog", {"", Style::Panel}},
         {"qamfinger", {"👆", Style::Sticker}},
         {"qamskipbutton", {"", Style::Button}},
+        {"qamtipsbg", {"", Style::Panel}},
+        // the merge board: its cells, boxes and effects
+        {"qamcellbg", {"", Style::Panel}},
+        {"qamcellhighlight", {"", Style::Glow}},
+        {"qamcelllock", {"🔒", Style::Button}},
+        {"qamballshadow", {"", Style::Dot}},
+        {"qamlvbadge", {"", Style::Bar}},
+        {"qamdeleteicon", {"🗑", Style::Button}},
+        {"qamcompoundeffect", {"✨", Style::Sparkle}},
+        {"qamdeleteeffect", {"💰", Style::Sparkle}},
+        {"surprise1", {"🛍"}},
+        {"surprise2", {"🎁"}},
+        {"surprise3", {"💎"}},
+        {"surprise4", {"🎀"}},
+        {"cellsprite", {"", Style::Panel}},
+        {"cellsprite_enter", {"", Style::Ring}},
         // the award pop-up and the touch effect
         {"shine", {"✨", Style::Sparkle}},
         {"glow", {"", Style::Glow}},

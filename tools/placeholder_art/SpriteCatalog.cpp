@@ -33,6 +33,8 @@ constexpr int kClearTint = 19;
 // The pictures the hub loads by path: its wish and wheel buttons and the tip bubble's mail and sign-in signs.
 constexpr const char* kHubPictures[] = {"StaticImage/WishButton", "StaticImage/TurnButton", "StaticImage/email",
                                         "StaticImage/signin"};
+// The merge game's flying coins and diamonds.
+constexpr const char* kMergeFlyInIcons[] = {"UI/Static/2021", "UI/Static/diamond"};
 // The buy dialog's video icon and button colours, which other screens borrow by path.
 constexpr const char* kBuyDialogPictures[] = {"StaticImage/video", "StaticImage/greenButton",
                                               "StaticImage/yellowButton", "StaticImage/pinkButton"};
@@ -225,6 +227,9 @@ public:
         }
         for (const char* picture : kHubPictures) {
             Add(Request(picture, ArtKind::Icon, LastSegment(picture), "", -1), "the hub");
+        }
+        for (const char* icon : kMergeFlyInIcons) {
+            Add(Request(icon, ArtKind::Icon, LastSegment(icon), "", -1), "the merge fly-ins");
         }
         for (const char* picture : kBuyDialogPictures) {
             Add(Request(picture, ArtKind::Icon, LastSegment(picture), "", -1), "the buy dialog");
