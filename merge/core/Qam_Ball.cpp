@@ -1,6 +1,5 @@
 #include "merge/core/Qam_Ball.h"
 
-#include "core/Unbuilt.h"
 #include "engine/core/Debug.h"
 #include "engine/input/Input.h"
 #include "engine/render/Sprite.h"
@@ -21,6 +20,7 @@
 #include "merge/core/BoardEffect.h"
 #include "merge/core/Guide.h"
 #include "merge/core/PanelController.h"
+#include "merge/core/Qam_FrontCanvas.h"
 #include "merge/core/Qam_DataManager.h"
 #include "merge/core/Qam_Item.h"
 #include "merge/core/Qam_ItemManger.h"
@@ -210,7 +210,7 @@ void Qam_Ball::DropOnBall(Qam_Item& target, bool withSound) {
     }
     // Checked before anything is emptied, so that two balls of the highest level both stay.
     if (!target.CanUpLv()) {
-        NotBuiltYet(Unbuilt::MergeFeedback, "the tip that the highest ball is reached");
+        Qam_FrontCanvas::ShowLanguageTips(Qam_Item::HighestBallTip, "Qam_Ball");
         return;
     }
     const auto sprite = m_image->sprite;

@@ -1,7 +1,6 @@
 #include "merge/core/Qam_Item.h"
 
 #include "core/RequiredChild.h"
-#include "core/Unbuilt.h"
 #include "engine/core/Debug.h"
 #include "engine/math/Random.h"
 #include "engine/scene/ComponentRegistry.h"
@@ -10,6 +9,7 @@
 #include "engine/scene/Tweens.h"
 #include "engine/scene/World.h"
 #include "engine/text/FloatToInt.h"
+#include "engine/text/Format.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -19,6 +19,7 @@
 #include "merge/core/Qam_AssetManager.h"
 #include "merge/core/Qam_DataManager.h"
 #include "merge/core/Qam_Extension.h"
+#include "merge/core/Qam_FrontCanvas.h"
 #include "merge/core/Qam_ItemManger.h"
 #include "merge/core/Tool.h"
 
@@ -150,7 +151,16 @@ void Qam_Item::Awake() {
 }
 
 void Qam_Item::OnUnlockTap() {
-    NotBuiltYet(Unbuilt::MergeFeedback, "the tip of the level that opens a cell");
+    const auto& texts = Qam_DataManager::Instance()->LanguageDict;
+    const auto text = texts.find(LockedCellTip);
+    if (text == texts.end()) {
+        engine::Debug::LogWarning("Qam_Item: no language text " + std::to_string(LockedCellTip) +
+                                  "; the tip is not shown");
+        return;
+    }
+    if (Qam_FrontCanvas::_instance != nullptr) {
+        Qam_FrontCanvas::_instance->ShowTips(engine::Format(text->second, pos - 2));
+    }
 }
 
 int Qam_Item::Level() const {
@@ -266,7 +276,7 @@ void Qam_Item::UpLv() {
         return;
     }
     if (!CanUpLv()) {
-        NotBuiltYet(Unbuilt::MergeFeedback, "the tip that the highest ball is reached");
+        Qam_FrontCanvas::ShowLanguageTips(HighestBallTip, "Qam_Item");
         return;
     }
     auto& data = Qam_DataManager::Instance()->GameData();
