@@ -61,6 +61,13 @@ protected:
 
     bool SkipShown() { return Config().jump->activeSelf(); }
 
+    // The second board cell's centre in the canvas of the reference screen, whose centre is (540, 960).
+    engine::Vector2 SecondCellCentre() {
+        const engine::Transform& grid = test().Find(std::string(Main) + "QamSpace/GridLV1")->transform();
+        const engine::Vector3 at = grid.GetChild(1).Find("Cell(Clone)")->position();
+        return {at.x - 540.0f, at.y - 960.0f};
+    }
+
     std::string Language(int number) { return Qam_DataManager::Instance()->LanguageDict.at(number); }
 };
 
@@ -91,10 +98,10 @@ struct StepCase {
 };
 
 TEST_F(GuideTest, EachStepHighlightsItsControlWithItsHoleAndDialog) {
-    // The tutorial ball lies over the board's second cell.
     const StepCase cases[] = {
         {"the make button", 1, "MakeButton", 0, {0, -850}, {std::hypot(300.0f, 200.0f) / 2, 0}, 7001, {0, -300}},
-        {"the tutorial ball", 2, "Ball", 1, {-94.5f, 185}, {75, 69.5f}, 7002, {0, 200}},
+        // Its centre is the second board cell's, onto which the ball moves.
+        {"the tutorial ball", 2, "Ball", 1, {}, {75, 69.5f}, 7002, {0, 200}},
         {"the skins button", 3, "SkinButton", 0, {420, -860}, {std::hypot(150.0f, 150.0f) / 2, 0}, 7003, {0, -200}},
     };
     EnterToFirstStep();
@@ -108,7 +115,8 @@ TEST_F(GuideTest, EachStepHighlightsItsControlWithItsHoleAndDialog) {
         EXPECT_EQ(Guide()->target->gameObject().name(), c.target);
         const auto& mask = SettledMask();
         EXPECT_EQ(mask.GetFloat("_MaskType"), c.maskType);
-        EXPECT_EQ(mask.GetVector("_Center"), (engine::Vector4{c.centre.x, c.centre.y, 0, 0}));
+        const engine::Vector2 centre = c.step == 2 ? SecondCellCentre() : c.centre;
+        EXPECT_EQ(mask.GetVector("_Center"), (engine::Vector4{centre.x, centre.y, 0, 0}));
         if (c.maskType == 0) {
             EXPECT_NEAR(mask.GetFloat("_Silder"), c.hole.x, 0.5f);
         } else {
