@@ -48,7 +48,6 @@ constexpr struct {
     {Unbuilt::CafeRedeem, "the cafe redeem panel"},
     {Unbuilt::CafeAdvertReception, "the cafe advert reception panel"},
     {Unbuilt::CafeTutorial, "the cafe tutorial"},
-    {Unbuilt::MergeFeedback, "the merge game's tips and fly-ins"},
     {Unbuilt::MergeTasks, "the merge game's tasks panel"},
     {Unbuilt::MergeMakeButton, "the make button"},
     {Unbuilt::MergeShop, "the ball shop"},

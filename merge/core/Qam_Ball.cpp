@@ -1,6 +1,5 @@
 #include "merge/core/Qam_Ball.h"
 
-#include "core/Unbuilt.h"
 #include "engine/core/Debug.h"
 #include "engine/input/Input.h"
 #include "engine/render/Sprite.h"
@@ -17,9 +16,11 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/RenderMode.h"
+#include "merge/core/AudioCtr.h"
 #include "merge/core/BoardEffect.h"
 #include "merge/core/Guide.h"
 #include "merge/core/PanelController.h"
+#include "merge/core/Qam_FrontCanvas.h"
 #include "merge/core/Qam_DataManager.h"
 #include "merge/core/Qam_Item.h"
 #include "merge/core/Qam_ItemManger.h"
@@ -40,8 +41,17 @@ constexpr float DeleteEffectSeconds = 2.0f;
 // The ball's ancestor that it is drawn under while dragged: item, cell, board, the board's parent.
 constexpr int LiftAncestor = 4;
 
+constexpr int MaskSiblingIndex = 4;
+
 bool TutorialDone() {
     return Qam_DataManager::Instance()->GameData().IsGuide();
+}
+
+// An effect sound at full volume; nothing without the scene's sound object or the clip.
+void PlayEffect(const std::string& clip) {
+    if (AudioCtr::_instance != nullptr) {
+        AudioCtr::_instance->PlayAudioEffect(clip, 1.0f);
+    }
 }
 
 } // namespace
@@ -172,7 +182,7 @@ void Qam_Ball::OnEndDrag(engine::PointerEventData& eventData) {
         DeleteIconAni(hit->transform());
         m_Item->Delete();
         m_Item->SetUpNull();
-        NotBuiltYet(Unbuilt::MergeFeedback, "the sale's sound");
+        PlayEffect("DelectCoin");
     }
     ShrinkDeleteIcon();
 }
@@ -200,7 +210,7 @@ void Qam_Ball::DropOnBall(Qam_Item& target, bool withSound) {
     }
     // Checked before anything is emptied, so that two balls of the highest level both stay.
     if (!target.CanUpLv()) {
-        NotBuiltYet(Unbuilt::MergeFeedback, "the tip that the highest ball is reached");
+        Qam_FrontCanvas::ShowLanguageTips(Qam_Item::HighestBallTip, "Qam_Ball");
         return;
     }
     const auto sprite = m_image->sprite;
@@ -214,7 +224,7 @@ void Qam_Ball::DropOnBall(Qam_Item& target, bool withSound) {
         landing->SetMerging(false);
         landing->UpLv();
         if (withSound) {
-            NotBuiltYet(Unbuilt::MergeFeedback, "the merge's sound");
+            PlayEffect("compound");
         }
     });
 }
@@ -403,11 +413,11 @@ void Qam_Ball::FollowMouseMove() {
 }
 
 void Qam_Ball::OnEndDragGuide(const engine::PointerEventData& eventData) {
-    if (auto* mask = engine::FindObjectOfType<Qam_Cat::Guide>(world())) {
-        mask->transform().SetSiblingIndex(4);
-    }
     if (m_image == nullptr || m_Item == nullptr) {
         return;
+    }
+    if (auto* mask = engine::FindObjectOfType<Qam_Cat::Guide>(world())) {
+        mask->transform().SetSiblingIndex(MaskSiblingIndex);
     }
     m_image->raycastTarget = false;
     RecoverFlag(true);

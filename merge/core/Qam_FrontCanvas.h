@@ -58,7 +58,7 @@ public:
     // True while there is energy; otherwise runs action (may be empty).
     bool Power(const std::function<void()>& action);
     // Whether the last visit lies on another calendar day than today, in the player's time zone.
-    bool GetIsNewDay();
+    static bool GetIsNewDay();
     static bool GetIsNewDay(const engine::DateTime& t1, const engine::DateTime& t2);
 
 private:

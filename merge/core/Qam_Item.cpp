@@ -1,7 +1,6 @@
 #include "merge/core/Qam_Item.h"
 
 #include "core/RequiredChild.h"
-#include "core/Unbuilt.h"
 #include "engine/core/Debug.h"
 #include "engine/math/Random.h"
 #include "engine/scene/ComponentRegistry.h"
@@ -10,6 +9,7 @@
 #include "engine/scene/Tweens.h"
 #include "engine/scene/World.h"
 #include "engine/text/FloatToInt.h"
+#include "engine/text/Format.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -19,7 +19,9 @@
 #include "merge/core/Qam_AssetManager.h"
 #include "merge/core/Qam_DataManager.h"
 #include "merge/core/Qam_Extension.h"
+#include "merge/core/Qam_FrontCanvas.h"
 #include "merge/core/Qam_ItemManger.h"
+#include "merge/core/Tool.h"
 
 #include <algorithm>
 #include <iterator>
@@ -33,6 +35,8 @@ namespace {
 
 constexpr float SurpriseDropFrom = 1630.0f;
 constexpr float SurpriseRestY = -62.0f;
+constexpr float WobbleAngle = 15.0f;
+constexpr float WobbleDelay = 4.0f;
 constexpr int MergeAchievement = 10001;
 constexpr int UplvRandomAfterNewBall = 10;
 constexpr int UplvRandomFromLevel = 5;
@@ -147,7 +151,16 @@ void Qam_Item::Awake() {
 }
 
 void Qam_Item::OnUnlockTap() {
-    NotBuiltYet(Unbuilt::MergeFeedback, "the tip of the level that opens a cell");
+    const auto& texts = Qam_DataManager::Instance()->LanguageDict;
+    const auto text = texts.find(LockedCellTip);
+    if (text == texts.end()) {
+        engine::Debug::LogWarning("Qam_Item: no language text " + std::to_string(LockedCellTip) +
+                                  "; the tip is not shown");
+        return;
+    }
+    if (Qam_FrontCanvas::_instance != nullptr) {
+        Qam_FrontCanvas::_instance->ShowTips(engine::Format(text->second, pos - 2));
+    }
 }
 
 int Qam_Item::Level() const {
@@ -263,7 +276,7 @@ void Qam_Item::UpLv() {
         return;
     }
     if (!CanUpLv()) {
-        NotBuiltYet(Unbuilt::MergeFeedback, "the tip that the highest ball is reached");
+        Qam_FrontCanvas::ShowLanguageTips(HighestBallTip, "Qam_Item");
         return;
     }
     auto& data = Qam_DataManager::Instance()->GameData();
@@ -393,6 +406,9 @@ void Qam_Item::OpenSurprise() {
 }
 
 void Qam_Item::SetIsSurprise(bool value) {
+    // One wobble per box: it stops when the box opens or another one comes.
+    wobble_.Kill();
+    wobble_ = {};
     surprise_Sq.Kill();
     surprise_Sq = {};
     isSurprise_ = value;
@@ -432,8 +448,9 @@ void Qam_Item::DropIn() {
         .Join(engine::DOScaleY(box, 0.5f, 0.3f))
         .Append(engine::DOScaleY(box, 1.0f, 0.1f))
         .AppendCallback([self] {
-            if (self && self->isSurprise_) {
-                NotBuiltYet(Unbuilt::MergeFeedback, "the box's wobble");
+            if (self && self->isSurprise_ && self->surprise != nullptr) {
+                self->wobble_ =
+                    Tool::instance().Shake2D(self->surprise->transform(), WobbleAngle, WobbleDelay);
             }
         });
 }

@@ -28,6 +28,9 @@ public:
     static constexpr float SurpriseOpenSeconds = 10.0f;
     static constexpr float AddTextSeconds = 0.8f;
     static constexpr int NoLevel = -1;
+    // Language texts: the level that opens a locked cell, and the highest ball reached.
+    static constexpr int LockedCellTip = 6030;
+    static constexpr int HighestBallTip = 6013;
 
     static void Declare(engine::ComponentType<Qam_Item>& type);
 
@@ -102,6 +105,7 @@ private:
 
     bool isSurprise_ = false;
     bool merging_ = false;
+    engine::SequenceHandle wobble_;
 };
 
 } // namespace zereziv

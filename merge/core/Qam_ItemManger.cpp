@@ -1,6 +1,5 @@
 #include "merge/core/Qam_ItemManger.h"
 
-#include "core/Unbuilt.h"
 #include "engine/math/Random.h"
 #include "engine/runtime/Application.h"
 #include "engine/scene/ComponentRegistry.h"
@@ -19,6 +18,7 @@
 #include "merge/core/Qam_Extension.h"
 #include "merge/core/Qam_GameManager.h"
 #include "merge/core/Qam_Item.h"
+#include "merge/core/Tool.h"
 
 #include <algorithm>
 #include <cmath>
@@ -156,7 +156,8 @@ const engine::SequenceHandle& Qam_ItemManger::DeleteSq() {
             deleteIcon_ = transform().parent()->parent()->Find("UI/DownButtonList/DeleteIcon");
         }
         if (deleteIcon_ != nullptr) {
-            NotBuiltYet(Unbuilt::MergeFeedback, "the delete icon's grow tween");
+            deleteSq_ = Tool::instance().ShowDelete(*deleteIcon_, DeleteScale, DeleteSeconds,
+                                                    engine::Ease::InOutSine);
         }
     }
     return deleteSq_;

@@ -53,7 +53,6 @@ TEST(UnbuiltTest, ListsTheFeaturesStillToBuild) {
                                                "CafeRedeem",
                                                "CafeAdvertReception",
                                                "CafeTutorial",
-                                               "MergeFeedback",
                                                "MergeTasks",
                                                "MergeMakeButton",
                                                "MergeShop",

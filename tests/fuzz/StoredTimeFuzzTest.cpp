@@ -7,6 +7,7 @@
 #include "engine/text/PackedStamp.h"
 #include "merge/core/Qam_Const.h"
 #include "merge/core/Qam_DataManager.h"
+#include "merge/core/Qam_FrontCanvas.h"
 #include "merge/core/Qam_PrefsData.h"
 #include "merge/core/Qam_TimeManager.h"
 
@@ -86,6 +87,37 @@ TEST_P(StoredTimeFuzzTest, TheStoredDateReadsAsItselfOrAsTheDefault) {
             }
             if (engine::TryParseDateTime(engine::DateTimeToText(date)) != date) {
                 return {true, "the date " + engine::DateTimeToText(date) + " does not write back as itself"};
+            }
+            return {true, ""};
+        });
+}
+
+// The time of the last visit as it is stored: another day or not when it reads, as the default time when
+// it does not, with its warning.
+TEST_P(StoredTimeFuzzTest, TheLastVisitReadsAsItselfOrAsTheDefault) {
+    const std::vector<Golden> goldens = {{"default", "01/01/2020 00:00:00"},
+                                         {"an evening", "12/31/2025 23:59:59"},
+                                         {"now", engine::DateTimeToText(test_.wallClock().Now())}};
+    const auto fallback = engine::TryParseDateTime("01/01/2020 00:00:00");
+    ASSERT_TRUE(fallback);
+    const engine::DateTime now = test_.wallClock().Now();
+    RunShard(
+        "stored visit times", 17041, GetParam(), goldens,
+        [](Mutator& mutator, const std::string& text) { return mutator.Hostile(text); },
+        [&](std::size_t, const std::string& text) -> Ending {
+            const std::size_t warnings = test_.WarningCount();
+            engine::PlayerPrefs::SetString(Qam_Const::Qam_LoginTime, text);
+            Qam_DataManager::SetInstance(nullptr);
+            const bool newDay = Qam_FrontCanvas::GetIsNewDay();
+            if (test_.WarningCount() != warnings) {
+                if (newDay != Qam_FrontCanvas::GetIsNewDay(*fallback, now)) {
+                    return {false, "a refused visit time does not read as the default"};
+                }
+                return {false, ""};
+            }
+            const auto read = engine::TryParseDateTime(text);
+            if (!read || newDay != Qam_FrontCanvas::GetIsNewDay(*read, now)) {
+                return {true, "a visit time read without a warning is not the day it names"};
             }
             return {true, ""};
         });

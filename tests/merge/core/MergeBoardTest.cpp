@@ -5,9 +5,11 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
+#include "engine/scene/Tweens.h"
 #include "engine/scene/World.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/PointerEventData.h"
 #include "engine/ui/PointerEventKind.h"
 #include "engine/ui/PointerInjector.h"
@@ -15,6 +17,7 @@
 #include "merge/core/Qam_Ball.h"
 #include "merge/core/Qam_DataManager.h"
 #include "merge/core/Qam_Extension.h"
+#include "merge/core/Qam_FrontCanvas.h"
 #include "merge/core/Qam_GameManager.h"
 #include "merge/core/Qam_Item.h"
 #include "merge/core/Qam_ItemManger.h"
@@ -113,6 +116,20 @@ protected:
     }
     void Drag(int fromCell, const engine::Vector2& to) { Pointer().Drag(BallOf(fromCell), to, 3); }
 
+    // The texts of the tips on show.
+    static std::vector<std::string> ShownTips() {
+        std::vector<std::string> texts;
+        if (zereziv::Qam_FrontCanvas::_instance == nullptr) {
+            return texts;
+        }
+        for (auto* child : zereziv::Qam_FrontCanvas::_instance->transform().children()) {
+            if (child->gameObject().name() == "Tips(Clone)" && child->gameObject().activeSelf()) {
+                texts.push_back(child->Find("Text")->gameObject().GetComponent<engine::Text>()->text);
+            }
+        }
+        return texts;
+    }
+
     static engine::BigInteger Coins() { return Qam_DataManager::Instance()->GameData().Coin(); }
 
     static std::string Errors() {
@@ -164,6 +181,8 @@ TEST_F(MergeBoardTest, APlayerLevelOpensTheCellsOfItsRowWithTheirStoredBalls) {
     EXPECT_FALSE(Child(4, "unLock").activeSelf());
     EXPECT_TRUE(BallObject(4).activeSelf());
     EXPECT_TRUE(Child(5, "unLock").activeSelf());
+    Pointer().Tap(At(Child(5, "unLock")));
+    EXPECT_EQ(ShownTips(), std::vector<std::string>{"Reach level 3 to open this cell."});
     EXPECT_EQ(ItemOf(4).Level(), 7);
     EXPECT_EQ(Board().DisableList.size(), 4u);
     EXPECT_EQ(Board().ActiveList.size(), 1u);
@@ -266,6 +285,7 @@ TEST_F(MergeBoardTest, TwoBallsOfTheHighestLevelBothStay) {
     Stored({{0, 50}, {1, 50}}, 1, 50);
     Enter();
     Drag(0, BallOf(1));
+    EXPECT_EQ(ShownTips(), std::vector<std::string>{"This is already the highest ball!"});
     test().StepSeconds(0.5);
     EXPECT_EQ(StoredLevels(2), (std::vector{50, 50}));
     EXPECT_EQ(test().ErrorCount(), 0u) << Errors();
@@ -333,6 +353,36 @@ TEST_F(MergeBoardTest, PressingABoxOpensItAndAHighBoxOpensItsPanelInstead) {
     Pointer().Tap(At(*high.surprise));
     EXPECT_EQ(StoredLv(high.pos), Empty);
     EXPECT_TRUE(zereziv::Qam_Cat::PanelController::Instance()->IsOnTop(Qam_PanelType::HighAir));
+}
+
+TEST_F(MergeBoardTest, ABoxWobblesOnceUntilItOpensOrAnotherBoxComes) {
+    Stored({}, 1, 8);
+    Enter();
+    Qam_Item& cell = *Board().DisableList.at(0);
+    engine::Transform& box = Child(cell.pos, "Item/Ball/Surprise").transform();
+    // Each box drops in, then wobbles for ever; a second box in the cell ends the first one's wobble.
+    cell.SetInsSurprise(Board().surprise2);
+    test().StepSeconds(0.5);
+    cell.SetInsSurprise(Board().surprise2);
+    test().StepSeconds(5.0);
+    EXPECT_TRUE(cell.IsSurprise());
+    EXPECT_EQ(engine::DOKillAll(box), 1);
+    cell.SetInsSurprise(Board().surprise2);
+    test().StepSeconds(5.0);
+    cell.OpenSurprise();
+    EXPECT_EQ(engine::DOKillAll(box), 0);
+}
+
+TEST_F(MergeBoardTest, ALevelWithoutABallRowShowsTheNearestLowerRowWithOneLine) {
+    Stored({{0, 51}}, 1, 8);
+    Enter();
+    const auto& row50 = Qam_DataManager::Instance()->BallTable.at(50);
+    EXPECT_EQ(ItemOf(0).GetCoin(), Qam_Item::IncomePerSecond(row50));
+    EXPECT_EQ(ItemOf(0).m_table, &row50);
+    EXPECT_EQ(test().CountLog("Qam_Item: the ball table has no row 51"), 1u);
+    ItemOf(0).SetLV(51);
+    EXPECT_EQ(test().CountLog("Qam_Item: the ball table has no row 51"), 1u);
+    EXPECT_EQ(test().ErrorCount(), 0u) << Errors();
 }
 
 TEST_F(MergeBoardTest, ANormalBoxOpensByItselfAfterTenSecondsAndAHighOneWaitsForATap) {
