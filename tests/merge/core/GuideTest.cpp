@@ -99,10 +99,10 @@ struct StepCase {
 
 TEST_F(GuideTest, EachStepHighlightsItsControlWithItsHoleAndDialog) {
     const StepCase cases[] = {
-        {"the make button", 1, "MakeButton", 0, {0, -850}, {std::hypot(300.0f, 200.0f) / 2, 0}, 7001, {0, -300}},
+        {"the make button", 1, "MakeButton", 0, {0, -850}, {std::hypot(300.0f, 200.0f) / 2, 0}, 7001, {0, -520}},
         // Its centre is the second board cell's, onto which the ball moves.
-        {"the tutorial ball", 2, "Ball", 1, {}, {75, 69.5f}, 7002, {0, 200}},
-        {"the skins button", 3, "SkinButton", 0, {420, -860}, {std::hypot(150.0f, 150.0f) / 2, 0}, 7003, {0, -200}},
+        {"the tutorial ball", 2, "Ball", 1, {}, {75, 69.5f}, 7002, {0, -520}},
+        {"the skins button", 3, "SkinButton", 0, {420, -860}, {std::hypot(150.0f, 150.0f) / 2, 0}, 7003, {0, -520}},
     };
     EnterToFirstStep();
     for (const auto& c : cases) {
@@ -278,10 +278,10 @@ TEST_F(GuideTest, TheDialogStandsWhereTheRowSaysScaledToTheScreen) {
         EnterToFirstStep();
         EXPECT_FLOAT_EQ(Config().offsetx, static_cast<float>(screen.width) / 1080.0f);
         EXPECT_FLOAT_EQ(Config().offsety, static_cast<float>(screen.height) / 1920.0f);
-        // The first row stands at (0, -300) on the reference screen.
+        // The first row stands at (0, -520) on the reference screen.
         const engine::Vector2 dialog = Config().dialogBg->anchoredPosition();
         EXPECT_FLOAT_EQ(dialog.x, 0.0f);
-        EXPECT_FLOAT_EQ(dialog.y, -300.0f * Config().offsety);
+        EXPECT_FLOAT_EQ(dialog.y, -520.0f * Config().offsety);
     }
 }
 
