@@ -9,10 +9,10 @@
 #include "engine/scene/World.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/Text.h"
 #include "engine/ui/PointerEventData.h"
 #include "engine/ui/PointerEventKind.h"
 #include "engine/ui/PointerInjector.h"
+#include "engine/ui/Text.h"
 #include "merge/core/PanelController.h"
 #include "merge/core/Qam_Ball.h"
 #include "merge/core/Qam_DataManager.h"
@@ -21,7 +21,7 @@
 #include "merge/core/Qam_GameManager.h"
 #include "merge/core/Qam_Item.h"
 #include "merge/core/Qam_ItemManger.h"
-#include "tests/support/GameSession.h"
+#include "tests/merge/core/MergeSceneFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -43,41 +43,23 @@ using zereziv::Qam_PanelType;
 
 constexpr int Empty = -1;
 
-class MergeBoardTest : public ::testing::Test {
+class MergeBoardTest : public MergeSceneFixture {
 protected:
-    MergeBoardTest() {
-        zereziv::RegisterGameComponents(engine::ComponentRegistry::Global());
-        zereziv::testing::DropManagers();
-    }
-    ~MergeBoardTest() override {
-        session.reset();
-        zereziv::testing::DropManagers();
-    }
-
-    engine::testing::TestWorld& test() { return session->test(); }
-
     // A returning player past the tutorial, with the board's levels stored and no pending boxes.
-    void Stored(const std::map<int, int>& levels, int playerLevel = 1, int cubeMaxLv = 5) {
+    static void Stored(const std::map<int, int>& levels, int playerLevel = 1, int cubeMaxLv = 5) {
         for (const auto& [cell, lv] : levels) {
             engine::PlayerPrefs::SetInt("Qam_BallLv" + std::to_string(cell), lv);
         }
         engine::PlayerPrefs::SetInt("Qam_LV", playerLevel);
         engine::PlayerPrefs::SetInt("Qam_CubeMaxLv", cubeMaxLv);
-        engine::PlayerPrefs::SetInt("isGuide", 1);
+        TutorialDone();
         engine::PlayerPrefs::SetInt("Qam_AirFlowItem", 0);
         engine::PlayerPrefs::SetInt("Qam_HighAirFlowItem", 0);
     }
 
     void Enter() {
-        test().world().LoadScene("Qam");
-        for (int frame = 0; frame < 300; ++frame) {
-            test().Step();
-            if (Qam_GameManager::_instance != nullptr && !Qam_GameManager::_instance->isFirst) {
-                break;
-            }
-        }
+        MergeSceneFixture::Enter();
         ASSERT_NE(Qam_ItemManger::_instance, nullptr);
-        test().Step();
     }
 
     static Qam_ItemManger& Board() { return *Qam_ItemManger::_instance; }
@@ -131,19 +113,6 @@ protected:
     }
 
     static engine::BigInteger Coins() { return Qam_DataManager::Instance()->GameData().Coin(); }
-
-    static std::string Errors() {
-        std::string lines;
-        for (const auto& entry : engine::Debug::Journal()) {
-            if (entry.level == engine::LogLevel::Error) {
-                lines += entry.text + "\n";
-            }
-        }
-        return lines;
-    }
-
-    std::unique_ptr<zereziv::testing::GameSession> session =
-        std::make_unique<zereziv::testing::GameSession>();
 };
 
 TEST_F(MergeBoardTest, AFreshBoardOpensTheCellsOfLevelOneAndKeepsThePendingBoxesForLater) {
@@ -293,7 +262,9 @@ TEST_F(MergeBoardTest, TwoBallsOfTheHighestLevelBothStay) {
 
 TEST_F(MergeBoardTest, TheTutorialsDropFindsTheFirstBallOrCellUnderThePointer) {
     Stored({{0, 3}, {1, 3}, {2, 6}});
+    // A first visit: the tutorial runs.
     engine::PlayerPrefs::SetInt("isGuide", 0);
+    engine::PlayerPrefs::SetInt("havePlayed", 0);
     Enter();
     auto* events = engine::EventSystem::current();
     ASSERT_NE(events, nullptr);
