@@ -199,19 +199,18 @@ void Texture::ReadPixels(const Renderer& source, const Rect& rect, int destX, in
         return;
     }
     const int columns = right - left;
-    auto read = source.ReadPixels(left, top, columns, bottom - top);
-    if (read.empty()) {
-        return;
-    }
     if (destX == 0 && destY == 0 && columns == width_ && bottom - top == height_) {
-        // The whole texture: the read pixels become its pixels, without a second frame-sized copy.
+        // The whole texture: read straight into its pixels, without a second frame-sized list.
         Own();
-        pixels_ = std::move(read);
-        if (format_ == TextureFormat::RGB24) {
+        if (source.ReadPixelsInto(left, top, columns, bottom - top, pixels_) && format_ == TextureFormat::RGB24) {
             for (auto& pixel : pixels_) {
                 pixel.a = 255;
             }
         }
+        return;
+    }
+    const auto read = source.ReadPixels(left, top, columns, bottom - top);
+    if (read.empty()) {
         return;
     }
     for (int row = 0; row < bottom - top; ++row) {
