@@ -4,6 +4,7 @@
 #include "engine/render/SdlRuntime.h"
 
 #include <algorithm>
+#include <string>
 
 namespace engine {
 namespace {
@@ -22,31 +23,39 @@ Font::Font(std::string name, std::filesystem::path file, long face)
     : name_(std::move(name)), file_(std::move(file)), face_(face), id_(NextFontId()) {}
 
 Font::~Font() {
-    for (auto& [size, font] : sizes_) {
-        TTF_CloseFont(font);
+    if (opened_ != nullptr) {
+        TTF_CloseFont(opened_);
     }
 }
 
 TTF_Font* Font::AtSize(int pixels) const {
     pixels = std::max(pixels, 1);
-    if (auto it = sizes_.find(pixels); it != sizes_.end()) {
-        return it->second;
+    if (opened_ != nullptr && size_ == pixels) {
+        return opened_;
     }
     if (failed_ || !SdlRuntime::EnsureMedia()) {
         return nullptr;
     }
-    TTF_Font* font = TTF_OpenFontIndex(file_.string().c_str(), pixels, face_);
-    if (font == nullptr) {
-        failed_ = true;
-        Debug::LogError("cannot open font " + file_.string() + ": " + TTF_GetError());
+    if (opened_ == nullptr) {
+        opened_ = TTF_OpenFontIndex(file_.string().c_str(), pixels, face_);
+        if (opened_ == nullptr) {
+            failed_ = true;
+            Debug::LogError("cannot open font " + file_.string() + ": " + TTF_GetError());
+            return nullptr;
+        }
+    } else if (TTF_SetFontSize(opened_, pixels) != 0) {
+        Debug::LogError("cannot set font " + file_.string() + " to " + std::to_string(pixels) + " pixels: " +
+                        TTF_GetError());
+        // No size is known to be set: the next call sets one again.
+        size_ = 0;
         return nullptr;
     }
-    sizes_[pixels] = font;
-    return font;
+    size_ = pixels;
+    return opened_;
 }
 
 bool Font::HasGlyph(char32_t codePoint) const {
-    TTF_Font* font = sizes_.empty() ? AtSize(kProbeSize) : sizes_.begin()->second;
+    TTF_Font* font = opened_ != nullptr ? opened_ : AtSize(kProbeSize);
     return font != nullptr && TTF_GlyphIsProvided32(font, static_cast<Uint32>(codePoint)) != 0;
 }
 

@@ -4,14 +4,14 @@
 
 #include <cstdint>
 #include <filesystem>
-#include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
 namespace engine {
 
-// A TrueType or OpenType face from a file; sizes are opened on first use and kept.
+// A TrueType or OpenType face from a file, opened once on first use; each size is set on that one face when
+// asked for, as a face open at every size a game draws would hold its tables and glyph cache many times.
 class Font {
 public:
     // face picks one face of a collection (.ttc).
@@ -26,8 +26,8 @@ public:
     // Unique in the process; text caches key on it.
     std::uint64_t id() const { return id_; }
 
-    // The face at that size in pixels (at least 1); nullptr when the file cannot be opened, which
-    // is logged once per font.
+    // The face at that size in pixels (at least 1), until the next call asks for another size; nullptr when
+    // the file cannot be opened, which is logged once per font.
     TTF_Font* AtSize(int pixels) const;
     // False also when the face cannot be opened.
     bool HasGlyph(char32_t codePoint) const;
@@ -43,7 +43,8 @@ private:
     std::filesystem::path file_;
     long face_;
     std::uint64_t id_;
-    mutable std::map<int, TTF_Font*> sizes_;
+    mutable TTF_Font* opened_ = nullptr;
+    mutable int size_ = 0;
     mutable bool failed_ = false;
 };
 

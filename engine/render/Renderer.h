@@ -6,6 +6,8 @@
 #include "engine/math/Vector2.h"
 #include "engine/render/DrawCommands.h"
 
+#include <cstddef>
+#include <span>
 #include <vector>
 
 namespace engine {
@@ -39,9 +41,21 @@ public:
     virtual void PushClip(const Rect& rect) = 0;
     virtual void PopClip() = 0;
 
-    // The frame's pixels of [x, x + width) × [y, y + height), row-major with the top row first;
-    // empty when the area is empty or leaves the frame.
-    virtual std::vector<Color32> ReadPixels(int x, int y, int width, int height) const = 0;
+    // Copies the frame's pixels of [x, x + width) × [y, y + height) into pixels, which holds width × height
+    // of them, row-major with the top row first; false when the area is empty or leaves the frame, or pixels
+    // has another size.
+    virtual bool ReadPixelsInto(int x, int y, int width, int height, std::span<Color32> pixels) const = 0;
+    // The same pixels in a new list; empty where ReadPixelsInto fails.
+    std::vector<Color32> ReadPixels(int x, int y, int width, int height) const {
+        if (width <= 0 || height <= 0) {
+            return {};
+        }
+        std::vector<Color32> pixels(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
+        if (!ReadPixelsInto(x, y, width, height, pixels)) {
+            return {};
+        }
+        return pixels;
+    }
 };
 
 } // namespace engine

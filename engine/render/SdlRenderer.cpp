@@ -523,17 +523,17 @@ void SdlRenderer::RunText(const FrameDraw& draw) {
     }
 }
 
-std::vector<Color32> SdlRenderer::ReadPixels(int x, int y, int width, int height) const {
-    if (width <= 0 || height <= 0 || x < 0 || y < 0 || x + width > width_ || y + height > height_) {
-        return {};
+bool SdlRenderer::ReadPixelsInto(int x, int y, int width, int height, std::span<Color32> pixels) const {
+    if (width <= 0 || height <= 0 || x < 0 || y < 0 || x + width > width_ || y + height > height_ ||
+        pixels.size() != static_cast<std::size_t>(width) * static_cast<std::size_t>(height)) {
+        return false;
     }
-    std::vector<Color32> pixels(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
     const SDL_Rect area{x, y, width, height};
     if (SDL_RenderReadPixels(sdl(), &area, SDL_PIXELFORMAT_RGBA32, pixels.data(), width * 4) != 0) {
         Debug::LogError(std::string("cannot read the frame's pixels: ") + SDL_GetError());
-        return {};
+        return false;
     }
-    return pixels;
+    return true;
 }
 
 } // namespace engine

@@ -39,7 +39,7 @@ public:
     void PushClip(const Rect& rect) override;
     void PopClip() override;
 
-    std::vector<Color32> ReadPixels(int x, int y, int width, int height) const override;
+    bool ReadPixelsInto(int x, int y, int width, int height, std::span<Color32> pixels) const override;
 
     // Whether frames redraw only what changed; off, every frame is drawn whole.
     bool frameCache() const { return frameCache_; }

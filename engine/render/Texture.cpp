@@ -199,19 +199,18 @@ void Texture::ReadPixels(const Renderer& source, const Rect& rect, int destX, in
         return;
     }
     const int columns = right - left;
-    auto read = source.ReadPixels(left, top, columns, bottom - top);
-    if (read.empty()) {
-        return;
-    }
     if (destX == 0 && destY == 0 && columns == width_ && bottom - top == height_) {
-        // The whole texture: the read pixels become its pixels, without a second frame-sized copy.
+        // The whole texture: read straight into its pixels, without a second frame-sized list.
         Own();
-        pixels_ = std::move(read);
-        if (format_ == TextureFormat::RGB24) {
+        if (source.ReadPixelsInto(left, top, columns, bottom - top, pixels_) && format_ == TextureFormat::RGB24) {
             for (auto& pixel : pixels_) {
                 pixel.a = 255;
             }
         }
+        return;
+    }
+    const auto read = source.ReadPixels(left, top, columns, bottom - top);
+    if (read.empty()) {
         return;
     }
     for (int row = 0; row < bottom - top; ++row) {
@@ -283,12 +282,14 @@ const std::vector<std::string>& Texture::Extensions() {
 }
 
 std::shared_ptr<Texture> Texture::LoadFromFile(const std::filesystem::path& file, const std::string& name) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
+    std::ifstream in(file, std::ios::binary | std::ios::ate);
+    const std::streamoff size = in ? static_cast<std::streamoff>(in.tellg()) : -1;
+    // Read in one call: a game loads thousands of pictures while it starts.
+    std::vector<std::uint8_t> bytes(size > 0 ? static_cast<std::size_t>(size) : 0);
+    if (size < 0 || !in.seekg(0) || !in.read(reinterpret_cast<char*>(bytes.data()), size)) {
         Debug::LogError("cannot read image " + file.string());
         return nullptr;
     }
-    std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     int width = 0;
     int height = 0;
     if (!PngSize(bytes, width, height)) {

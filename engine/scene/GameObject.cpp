@@ -17,6 +17,7 @@ GameObject::GameObject(World& world, std::string name, std::unique_ptr<Transform
 GameObject::~GameObject() {
     // Components die before the object so that their handles empty first.
     while (!components_.empty()) {
+        ComponentsChanged();
         components_.pop_back();
     }
 }
@@ -61,6 +62,7 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
 
 Component& GameObject::AttachSilently(std::unique_ptr<Component> component) {
     component->gameObject_ = this;
+    ComponentsChanged();
     components_.push_back(std::move(component));
     return *components_.back();
 }
@@ -69,6 +71,7 @@ std::unique_ptr<Component> GameObject::Detach(Component& component) {
     for (auto it = components_.begin(); it != components_.end(); ++it) {
         if (it->get() == &component) {
             auto owned = std::move(*it);
+            ComponentsChanged();
             components_.erase(it);
             return owned;
         }

@@ -48,15 +48,27 @@ public:
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
 
     template <class T> T* GetComponent() const {
-        for (const auto& c : components_) {
-            if (auto* t = dynamic_cast<T*>(c.get())) {
-                return t;
+        const void* key = TypeKey<T>();
+        for (const auto& [type, found] : found_) {
+            if (type == key) {
+                return static_cast<T*>(found);
             }
         }
-        return nullptr;
+        T* first = nullptr;
+        for (const auto& c : components_) {
+            if (auto* t = dynamic_cast<T*>(c.get())) {
+                first = t;
+                break;
+            }
+        }
+        found_.emplace_back(key, static_cast<void*>(first));
+        return first;
     }
     template <class T> std::vector<T*> GetComponents() const {
         std::vector<T*> out;
+        if (GetComponent<T>() == nullptr) {
+            return out;
+        }
         for (const auto& c : components_) {
             if (auto* t = dynamic_cast<T*>(c.get())) {
                 out.push_back(t);
@@ -100,6 +112,18 @@ private:
     Scene* scene_ = nullptr; // for roots; children take their root's scene
     Transform* transform_ = nullptr;
     std::vector<std::unique_ptr<Component>> components_;
+
+    // One address per type asked for, to tell the types apart without comparing their names.
+    template <class T> static const void* TypeKey() {
+        static const char key = 0;
+        return &key;
+    }
+    // Forgets what GetComponent found; called whenever the component list changes.
+    void ComponentsChanged() { found_.clear(); }
+    // What GetComponent answered for each type since the list last changed (nullptr for none): a failing
+    // dynamic_cast walks the whole class tree comparing type names, and drawing and layout ask every object
+    // for the same few types every frame.
+    mutable std::vector<std::pair<const void*, void*>> found_;
 };
 
 } // namespace engine

@@ -12,14 +12,11 @@ namespace engine {
 namespace {
 
 std::string Lower(std::string_view text) {
-    std::string out(text);
-    std::transform(out.begin(), out.end(), out.begin(),
-                   [](unsigned char c) { return static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c); });
-    return out;
+    return FolderIndex::Lower(text);
 }
 
-bool HasExtension(const std::filesystem::path& file, const std::vector<std::string>& extensions) {
-    const auto ext = Lower(file.extension().string());
+bool HasExtension(std::string_view extension, const std::vector<std::string>& extensions) {
+    const auto ext = Lower(extension);
     return std::any_of(extensions.begin(), extensions.end(), [&](const std::string& e) { return Lower(e) == ext; });
 }
 
@@ -60,9 +57,9 @@ std::optional<std::filesystem::path> Resources::ResolveIn(const std::filesystem:
         }
     }
     const auto wanted = Lower(segment);
-    for (const auto& entry : std::filesystem::directory_iterator(folder, ec)) {
-        if (entry.is_directory(ec) && entry.path() != exact && Lower(entry.path().filename().string()) == wanted) {
-            if (auto found = ResolveIn(entry.path(), remainder)) {
+    for (const auto& entry : folders_.EntriesOf(folder)) {
+        if (entry.directory && entry.path != exact && entry.lowerName == wanted) {
+            if (auto found = ResolveIn(entry.path, remainder)) {
                 return found;
             }
         }
@@ -102,10 +99,9 @@ std::optional<std::filesystem::path> Resources::ResolveInRoot(const std::filesys
     // No exact-case file: look for one that differs only in case.
     const auto wanted = Lower(stem);
     std::vector<std::filesystem::path> candidates;
-    for (const auto& entry : std::filesystem::directory_iterator(folder, ec)) {
-        if (entry.is_regular_file(ec) && Lower(entry.path().stem().string()) == wanted &&
-            HasExtension(entry.path(), extensions)) {
-            candidates.push_back(entry.path());
+    for (const auto& entry : folders_.EntriesOf(folder)) {
+        if (entry.regularFile && entry.lowerStem == wanted && HasExtension(entry.extension, extensions)) {
+            candidates.push_back(entry.path);
         }
     }
     if (candidates.empty()) {
@@ -155,7 +151,7 @@ std::vector<Resources::FolderEntry> Resources::ListEntries(std::string_view fold
         }
         std::set<std::string> found;
         for (const auto& item : std::filesystem::recursive_directory_iterator(dir, ec)) {
-            if (!item.is_regular_file(ec) || !HasExtension(item.path(), extensions)) {
+            if (!item.is_regular_file(ec) || !HasExtension(item.path().extension().string(), extensions)) {
                 continue;
             }
             const auto relative = item.path().lexically_relative(dir);

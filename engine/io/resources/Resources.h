@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/AsyncOperation.h"
+#include "engine/io/resources/FolderIndex.h"
 
 #include <filesystem>
 #include <functional>
@@ -118,6 +119,8 @@ private:
                                                    std::string_view rest) const;
 
     std::vector<std::filesystem::path> roots_;
+    // Lookups that ignore case read folders through it; it is a cache, so const lookups fill it.
+    mutable FolderIndex folders_;
     std::vector<std::function<void()>> pendingLoads_;
     std::map<const void*, std::string> paths_;
     std::map<std::pair<std::type_index, std::string>, std::shared_ptr<void>> cache_;

@@ -294,6 +294,13 @@ TEST_F(SoftwareRendering, PixelsReadIntoTexturesInTheirFormat) {
     EXPECT_EQ(target.height(), 32);
     EXPECT_EQ(target.ReadPixels(0, 0, 64, 32).size(), 64u * 32u);
     EXPECT_TRUE(target.ReadPixels(60, 0, 8, 8).empty());
+    // Read into a list of its own: only one of the area's size is filled.
+    std::vector<Color32> into(8 * 4, kBlack);
+    EXPECT_FALSE(target.ReadPixelsInto(0, 0, 8, 5, into));
+    EXPECT_EQ(into.front(), kBlack);
+    ASSERT_TRUE(target.ReadPixelsInto(28, 0, 8, 4, into));
+    EXPECT_EQ(into, target.ReadPixels(28, 0, 8, 4));
+    EXPECT_EQ(into.front(), kRed);
 
     Texture argb(64, 32, TextureFormat::ARGB32);
     argb.ReadPixels(target, Rect(0, 0, 64, 32), 0, 0);

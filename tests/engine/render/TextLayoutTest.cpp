@@ -1,8 +1,12 @@
 #include "engine/render/TextLayout.h"
 #include "FontFixture.h"
 
+#include <SDL_ttf.h>
 #include <gtest/gtest.h>
 
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -125,6 +129,45 @@ TEST_F(TextLayoutTest, TheFallbackDrawsTextsWithGlyphsTheFontLacks) {
         EXPECT_EQ(block.font, row.expected) << row.text;
         EXPECT_EQ(block.lines.empty(), row.expected == nullptr) << row.text;
     }
+}
+
+} // namespace
+
+namespace {
+
+// Every pixel and metric of a line set at that size, the way a face opened at that size alone sets it.
+void ExpectSetAsAFaceOpenedAtThatSize(const engine::Font& font, int size, const std::string& text) {
+    TTF_Font* own = TTF_OpenFontIndex(font.file().string().c_str(), size, font.face());
+    ASSERT_NE(own, nullptr);
+    TTF_Font* shared = font.AtSize(size);
+    ASSERT_NE(shared, nullptr);
+    EXPECT_EQ(TTF_FontHeight(shared), TTF_FontHeight(own)) << size;
+    EXPECT_EQ(TTF_FontLineSkip(shared), TTF_FontLineSkip(own)) << size;
+    SDL_Surface* a = TTF_RenderUTF8_Blended(shared, text.c_str(), SDL_Color{255, 255, 255, 255});
+    SDL_Surface* b = TTF_RenderUTF8_Blended(own, text.c_str(), SDL_Color{255, 255, 255, 255});
+    ASSERT_NE(a, nullptr);
+    ASSERT_NE(b, nullptr);
+    ASSERT_EQ(a->w, b->w) << size;
+    ASSERT_EQ(a->h, b->h) << size;
+    int differing = 0;
+    for (int y = 0; y < a->h; ++y) {
+        const auto* rowA = static_cast<const std::uint8_t*>(a->pixels) + static_cast<std::ptrdiff_t>(y) * a->pitch;
+        const auto* rowB = static_cast<const std::uint8_t*>(b->pixels) + static_cast<std::ptrdiff_t>(y) * b->pitch;
+        differing += std::memcmp(rowA, rowB, static_cast<std::size_t>(a->w) * 4) != 0 ? 1 : 0;
+    }
+    EXPECT_EQ(differing, 0) << size << ": rows differ";
+    SDL_FreeSurface(a);
+    SDL_FreeSurface(b);
+    TTF_CloseFont(own);
+}
+
+// One face serves every size: going back and forth between sizes sets the same glyphs each time.
+TEST_F(TextLayoutTest, OneFaceSetToEachSizeDrawsAsAFaceOpenedAtThatSize) {
+    for (const int size : {20, 48, 12, 20, 96, 48}) {
+        ExpectSetAsAFaceOpenedAtThatSize(*latin_, size, "Mini games 1000");
+        ExpectSetAsAFaceOpenedAtThatSize(*cjk_, size, "标签 Label");
+    }
+    EXPECT_EQ(latin_->AtSize(20), latin_->AtSize(48));
 }
 
 } // namespace

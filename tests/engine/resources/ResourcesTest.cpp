@@ -81,6 +81,25 @@ TEST_F(Overlay, TheFirstRootWinsAndLaterRootsFillInIgnoringCase) {
     }
 }
 
+// Lookups that ignore case remember the folders they read; a folder that changes is read again.
+TEST_F(Overlay, FilesAndFoldersAddedOrRemovedAfterALookupAreSeen) {
+    Resources resources(std::vector<fs::path>{first_, second_});
+    EXPECT_EQ(resources.Load<TextAsset>("ART/only")->text(), "second-only");
+    EXPECT_EQ(resources.Load<TextAsset>("art/LATER"), nullptr);
+    EXPECT_EQ(resources.Load<TextAsset>("ART/fresh/Deep"), nullptr);
+
+    Write(second_ / "art" / "Later.txt", "second-later");
+    Write(second_ / "art" / "Fresh" / "deep.txt", "second-fresh-deep");
+    EXPECT_EQ(resources.Load<TextAsset>("art/LATER")->text(), "second-later");
+    EXPECT_EQ(resources.Load<TextAsset>("ART/fresh/Deep")->text(), "second-fresh-deep");
+
+    fs::remove(second_ / "art" / "Only.txt");
+    EXPECT_EQ(resources.Resolve("ART/only", TextAsset::Extensions()), std::nullopt);
+    // A later root's copy stands in once the first root's goes.
+    fs::remove(first_ / "Art" / "Mixed.txt");
+    EXPECT_EQ(resources.Resolve("art/MIXED", TextAsset::Extensions()), second_ / "art" / "MIXED.txt");
+}
+
 TEST_F(Overlay, TheOrderOfTheRootsDecides) {
     Resources reversed(std::vector<fs::path>{second_, first_});
     EXPECT_EQ(reversed.Load<TextAsset>("Art/Both")->text(), "second-both");

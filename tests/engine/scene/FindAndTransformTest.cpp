@@ -2,10 +2,25 @@
 
 #include "engine/scene/Find.h"
 
+#include <string>
+#include <vector>
+
 using engine::GameObject;
 using engine::Vector3;
 
 namespace {
+
+// An interface that a component takes on beside its engine base, so that finding it moves the pointer.
+class Greeter {
+public:
+    virtual ~Greeter() = default;
+    virtual std::string Hello() const = 0;
+};
+
+class Greeting : public engine::MonoBehaviour, public Greeter {
+public:
+    std::string Hello() const override { return "hello from " + gameObject().name(); }
+};
 
 class FindTest : public SceneFixture {
 protected:
@@ -75,6 +90,38 @@ TEST_F(FindTest, ComponentLookupsByTypeOnSelfParentsAndChildren) {
     EXPECT_EQ(store->GetComponentInParent<probe::Probe>(), &probeOnStore);
     EXPECT_EQ(engine::FindObjectOfType<probe::Probe>(world()), &probeOnStore);
     EXPECT_EQ(hidden->GetComponent<engine::MonoBehaviour>(), &probeOnHidden); // a base type finds derived ones
+}
+
+// Lookups are remembered per object: each answer must follow the components added and destroyed since.
+TEST_F(FindTest, ComponentLookupsFollowComponentsAddedAndDestroyed) {
+    EXPECT_EQ(store->GetComponent<probe::Probe>(), nullptr);
+    EXPECT_EQ(store->GetComponent<Greeter>(), nullptr);
+    EXPECT_TRUE(store->GetComponents<probe::Probe>().empty());
+
+    auto& first = store->AddComponent<probe::Probe>("first");
+    auto& greeting = store->AddComponent<Greeting>();
+    auto& second = store->AddComponent<probe::Probe>("second");
+    for (int asked = 0; asked < 2; ++asked) {
+        EXPECT_EQ(store->GetComponent<probe::Probe>(), &first);
+        EXPECT_EQ(store->GetComponents<probe::Probe>(), (std::vector<probe::Probe*>{&first, &second}));
+        Greeter* greeter = store->GetComponent<Greeter>();
+        ASSERT_EQ(greeter, static_cast<Greeter*>(&greeting));
+        EXPECT_EQ(greeter->Hello(), "hello from StorePanel");
+        EXPECT_EQ(store->GetComponent<engine::MonoBehaviour>(), &first);
+    }
+
+    world().Destroy(first);
+    EXPECT_EQ(store->GetComponent<probe::Probe>(), &first); // until the end of the frame
+    test().Step();
+    EXPECT_EQ(store->GetComponent<probe::Probe>(), &second);
+    EXPECT_EQ(store->GetComponents<probe::Probe>(), (std::vector<probe::Probe*>{&second}));
+    EXPECT_EQ(store->GetComponent<engine::MonoBehaviour>(), static_cast<engine::MonoBehaviour*>(&greeting));
+    world().Destroy(greeting);
+    world().Destroy(second);
+    test().Step();
+    EXPECT_EQ(store->GetComponent<Greeter>(), nullptr);
+    EXPECT_EQ(store->GetComponent<probe::Probe>(), nullptr);
+    EXPECT_EQ(store->GetComponent<engine::Transform>(), &store->transform());
 }
 
 TEST_F(FindTest, SiblingIndexIsClampedAndSetParentToTheSameParentChangesNothing) {
