@@ -8,7 +8,6 @@
 #include "engine/scene/Template.h"
 #include "engine/scene/Tweens.h"
 #include "engine/scene/World.h"
-#include "engine/text/DateText.h"
 #include "engine/text/Format.h"
 #include "engine/text/NumberParse.h"
 #include "engine/time/WallClock.h"
@@ -49,9 +48,6 @@ constexpr const char* Points[] = {SpawnPoint, "MainPanel/Coin/Image", "MainPanel
 
 // The wheel's prize pop-up and prize tip live on this canvas.
 constexpr const char* WheelPieces[] = {"Panel/TurnRewardPanel", "other/TurnRewardTipItem"};
-
-// What the stored time of the last visit reads as before one is stored.
-constexpr const char* LoginTimeDefault = "01/01/2020 00:00:00";
 
 Qam_GameData& Data() {
     return Qam_DataManager::Instance()->GameData();
@@ -250,14 +246,7 @@ bool Qam_FrontCanvas::Power(const std::function<void()>& action) {
 }
 
 bool Qam_FrontCanvas::GetIsNewDay() {
-    const std::string stored = Data().LoginTime();
-    auto last = engine::TryParseDateTime(stored);
-    if (!last) {
-        engine::Debug::LogWarning("Qam_FrontCanvas: the last visit \"" + stored +
-                                  "\" is not a date; read as " + LoginTimeDefault);
-        last = engine::TryParseDateTime(LoginTimeDefault);
-    }
-    return GetIsNewDay(*last, engine::WallClock::Current()->Now());
+    return GetIsNewDay(Data().LoginDate(), engine::WallClock::Current()->Now());
 }
 
 bool Qam_FrontCanvas::GetIsNewDay(const engine::DateTime& t1, const engine::DateTime& t2) {

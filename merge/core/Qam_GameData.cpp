@@ -21,6 +21,16 @@ using Qam_Cat::EventCenter;
 using Qam_Cat::EventType;
 
 constexpr const char* TurnResumeDefault = "2020/02/20 8:00:00";
+
+// A stored date in the invariant date text, or the fallback date with one warning when it is not one.
+engine::DateTime DateOr(const char* key, const std::string& text, const char* fallback) {
+    if (const auto value = engine::TryParseDateTime(text)) {
+        return *value;
+    }
+    engine::Debug::LogWarning("Qam_GameData: \"" + std::string(key) + "\" holds \"" + text +
+                              "\", not a date; read as " + fallback);
+    return engine::TryParseDateTime(fallback).value();
+}
 // The language text that says the top ball level is reached.
 constexpr int TopLevelTip = 6013;
 
@@ -255,6 +265,10 @@ std::string Qam_GameData::LoginTime() {
     return loginTime_.Read();
 }
 
+engine::DateTime Qam_GameData::LoginDate() {
+    return DateOr(Qam_Const::Qam_LoginTime, LoginTime(), LoginTimeDefault);
+}
+
 void Qam_GameData::SetLoginTime(const std::string& value) {
     Quietly(loginTime_, value);
 }
@@ -277,15 +291,10 @@ void Qam_GameData::SetTurnLimit(int value) {
 
 engine::DateTime Qam_GameData::TurnResumeTime() {
     if (!turnResumeTime_) {
-        const std::string text =
-            Qam_PrefsData::Instance()->GetString(Qam_Const::Qam_TurnTime, TurnResumeDefault);
-        auto value = engine::TryParseDateTime(text);
-        if (!value) {
-            engine::Debug::LogWarning("Qam_GameData: \"" + std::string(Qam_Const::Qam_TurnTime) +
-                                      "\" holds \"" + text + "\", not a date; read as " + TurnResumeDefault);
-            value = engine::TryParseDateTime(TurnResumeDefault);
-        }
-        turnResumeTime_ = *value;
+        turnResumeTime_ =
+            DateOr(Qam_Const::Qam_TurnTime,
+                   Qam_PrefsData::Instance()->GetString(Qam_Const::Qam_TurnTime, TurnResumeDefault),
+                   TurnResumeDefault);
     }
     return *turnResumeTime_;
 }

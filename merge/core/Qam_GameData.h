@@ -60,7 +60,11 @@ public:
     void SetDiscountLv(int value);
     std::string SigninTime();
     void SetSigninTime(const std::string& value);
+    // What the stored time of the last visit reads as before one is stored.
+    static constexpr const char* LoginTimeDefault = "01/01/2020 00:00:00";
     std::string LoginTime();
+    // The last visit's time as a date; a text that does not read gives the default (one log line).
+    engine::DateTime LoginDate();
     void SetLoginTime(const std::string& value);
     int SiginIndex();
     void SetSiginIndex(int value);
@@ -125,7 +129,7 @@ private:
     CachedPref<int> buffLv_{Qam_Const::Qam_BuffLv, 1};
     CachedPref<int> discountLv_{Qam_Const::Qam_DiscountLv, 1};
     CachedPref<std::string> signinTime_{Qam_Const::Qam_LastSignin, "01/01/2020 00:00:00"};
-    CachedPref<std::string> loginTime_{Qam_Const::Qam_LoginTime, "01/01/2020 00:00:00"};
+    CachedPref<std::string> loginTime_{Qam_Const::Qam_LoginTime, LoginTimeDefault};
     CachedPref<int> siginIndex_{Qam_Const::Qam_SigninIndex, 1};
     CachedPref<int> turnLimit_{Qam_Const::Qam_TurnLimit, 3};
     std::optional<engine::DateTime> turnResumeTime_;
