@@ -59,23 +59,13 @@ std::string TableReader::QuotedKey(std::string_view key) {
     return text;
 }
 
-bool TableReader::Parse(std::string_view text, nlohmann::ordered_json& tree, std::string& error) {
-    try {
-        tree = nlohmann::ordered_json::parse(text);
-    } catch (const nlohmann::ordered_json::exception& parseError) {
-        error = std::string("malformed JSON: ") + parseError.what();
-        return false;
-    }
-    return true;
-}
-
-bool TableReader::ParseArray(std::string_view text, nlohmann::ordered_json& tree) const {
+bool TableReader::ParseArray(std::string_view text, engine::json::FlatDocument& document) const {
     std::string error;
-    if (!Parse(text, tree, error)) {
+    if (!document.Parse(text, error)) {
         engine::Debug::LogError("Table \"" + table_ + "\": " + error + "; no rows are read");
         return false;
     }
-    if (!tree.is_array()) {
+    if (!document.Root().is_array()) {
         engine::Debug::LogError("Table \"" + table_ + "\": expected a JSON array; no rows are read");
         return false;
     }

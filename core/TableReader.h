@@ -99,32 +99,33 @@ public:
     void ReportLoaded(std::size_t rows) const;
 
 private:
-    // Maps each row in table order and hands it on; reports go out in the same order.
+    // Maps each row in table order and hands it on; reports go out in the same order. One flat document
+    // serves every row, so that a row allocates little beyond its record.
     template <class Row, class Use> void ForEachRow(std::string_view text, Use&& use) const {
+        engine::json::FlatDocument document;
         if (format_ == Format::Lines) {
+            std::string error;
             for (const auto& piece : LineRows(text)) {
-                nlohmann::ordered_json tree;
-                std::string error;
-                if (!Parse(piece.text, tree, error)) {
+                if (!document.Parse(piece.text, error)) {
                     ReportRow(piece.line, error);
                     continue;
                 }
-                MapRow<Row>(tree, piece.line, use);
+                MapRow<Row>(document.Root(), piece.line, use);
             }
             return;
         }
-        nlohmann::ordered_json tree;
-        if (!ParseArray(text, tree)) {
+        if (!ParseArray(text, document)) {
             return;
         }
-        for (std::size_t index = 0; index < tree.size(); ++index) {
-            MapRow<Row>(tree[index], index + 1, use);
+        const auto rows = document.Root();
+        for (std::size_t index = 0; index < rows.size(); ++index) {
+            MapRow<Row>(rows[index], index + 1, use);
         }
     }
 
     template <class Row, class Use>
-    void MapRow(const nlohmann::ordered_json& tree, std::size_t place, Use& use) const {
-        auto mapped = engine::json::FromJsonValue<Row>(tree);
+    void MapRow(const engine::json::FlatDocument::Node& node, std::size_t place, Use& use) const {
+        auto mapped = engine::json::FromJsonValue<Row>(node);
         if (!mapped) {
             ReportRow(place, mapped.Error());
             return;
@@ -143,10 +144,8 @@ private:
     }
     static std::string QuotedKey(std::string_view key);
 
-    // nlohmann/json's plain parse: the packaged tables are flat rows, so the nesting limit of the general
-    // reader (a callback on every value) is not needed; false with the reason for malformed text.
-    static bool Parse(std::string_view text, nlohmann::ordered_json& tree, std::string& error);
-    bool ParseArray(std::string_view text, nlohmann::ordered_json& tree) const;
+    // nlohmann/json's parse of the whole text; false, reported, when it is malformed or no array.
+    bool ParseArray(std::string_view text, engine::json::FlatDocument& document) const;
     std::string Where(std::size_t place) const;
     void ReportRow(std::size_t place, const std::string& error) const;
     void ReportRepeatedKey(std::size_t place, const std::string& key) const;

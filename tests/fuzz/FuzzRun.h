@@ -59,12 +59,12 @@ struct Golden {
     std::string text;
 };
 
-// Feeds a shard's kInputsPerShard inputs, each edit(mutator, golden text) of a golden picked at random, to
-// read(golden index, text), and checks that every one ends with a value or a failure in time, that both
-// endings occur, and that no reader breaks a promise. Prints the counts and the time taken.
+// Feeds a shard's inputs (kInputsPerShard unless told), each edit(mutator, golden text) of a golden picked at
+// random, to read(golden index, text), and checks that every one ends with a value or a failure in time, that
+// both endings occur, and that no reader breaks a promise. Prints the counts and the time taken.
 template <class Edit, class Read>
-void RunShard(const char* group, std::uint64_t seed, int shard, const std::vector<Golden>& goldens, Edit&& edit,
-              Read&& read) {
+void RunShard(const char* group, std::uint64_t seed, int shard, const std::vector<Golden>& goldens,
+              Edit&& edit, Read&& read, int inputs = kInputsPerShard) {
     using Clock = std::chrono::steady_clock;
     Mutator mutator(seed * kShards + static_cast<std::uint64_t>(shard));
     int values = 0;
@@ -72,7 +72,7 @@ void RunShard(const char* group, std::uint64_t seed, int shard, const std::vecto
     int faults = 0;
     double slowest = 0.0;
     const auto start = Clock::now();
-    for (int n = 0; n < kInputsPerShard; ++n) {
+    for (int n = 0; n < inputs; ++n) {
         const std::size_t index = mutator.Below(goldens.size());
         const std::string& name = goldens[index].name;
         const std::string text = edit(mutator, goldens[index].text);
@@ -92,10 +92,10 @@ void RunShard(const char* group, std::uint64_t seed, int shard, const std::vecto
     const double total = std::chrono::duration<double>(Clock::now() - start).count();
     std::printf("%s, shard %d of %d: %d mutated inputs, %d values, %d failures, %d faults; %.1f s, slowest input "
                 "%.1f ms\n",
-                group, shard + 1, kShards, kInputsPerShard, values, failures, faults, total, slowest * 1000.0);
+                group, shard + 1, kShards, inputs, values, failures, faults, total, slowest * 1000.0);
     EXPECT_EQ(faults, 0) << group;
-    EXPECT_GT(values, kInputsPerShard / 20) << group << ": the golden inputs and mild edits give values";
-    EXPECT_GT(failures, kInputsPerShard / 20) << group << ": broken inputs are refused";
+    EXPECT_GT(values, inputs / 20) << group << ": the golden inputs and mild edits give values";
+    EXPECT_GT(failures, inputs / 20) << group << ": broken inputs are refused";
 }
 
 } // namespace zereziv::fuzz

@@ -3,6 +3,8 @@
 #include "core/TableReader.h"
 #include "engine/core/Debug.h"
 #include "engine/io/files/File.h"
+#include "engine/io/json/FlatDocument.h"
+#include "engine/io/json/Json.h"
 #include "engine/io/resources/Resources.h"
 #include "engine/testing/TempFolder.h"
 #include "merge/core/GuideForm.h"
@@ -38,7 +40,9 @@
 #include <cstddef>
 #include <filesystem>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace zereziv::fuzz {
@@ -62,46 +66,100 @@ template <class Row> Ending ReadTable(const TableReader& reader, const std::stri
     return {leftOut == 0, ""};
 }
 
+// Each row of a table as a reader given parse maps it: the written row or "error: " and why, one line each.
+template <class Row, class Parse>
+std::string Transcript(const std::string& text, Format format, Parse&& parse) {
+    std::string transcript;
+    const auto map = [&](const auto& node) {
+        const auto mapped = engine::json::FromJsonValue<Row>(node);
+        transcript += (mapped ? engine::json::ToJson(mapped.Value()) : "error: " + mapped.Error()) + "\n";
+    };
+    std::string error;
+    if (format == Format::Lines) {
+        for (const auto& piece : TableReader::LineRows(text)) {
+            const auto root = parse(piece.text, error);
+            if (root) {
+                map(*root);
+            } else {
+                transcript += "error: " + error + "\n";
+            }
+        }
+        return transcript;
+    }
+    const auto root = parse(text, error);
+    if (!root || !root->is_array()) {
+        return root ? "error: not an array\n" : "error: " + error + "\n";
+    }
+    for (std::size_t index = 0; index < root->size(); ++index) {
+        map((*root)[index]);
+    }
+    return transcript;
+}
+
+// The table reader's rows, mapped from its flat document, against the same rows mapped from the tree of
+// nlohmann's plain parse: the same values and the same errors.
+template <class Row> Ending FlatAgreesWithTree(const std::string& text, Format format) {
+    engine::json::FlatDocument document;
+    const std::string flat = Transcript<Row>(text, format, [&](std::string_view piece, std::string& error) {
+        return document.Parse(piece, error) ? std::optional(document.Root()) : std::nullopt;
+    });
+    const std::string tree = Transcript<Row>(text, format, [](std::string_view piece, std::string& error) {
+        try {
+            return std::optional(nlohmann::ordered_json::parse(piece));
+        } catch (const nlohmann::ordered_json::exception& parseError) {
+            error = std::string("malformed JSON: ") + parseError.what();
+            return std::optional<nlohmann::ordered_json>();
+        }
+    });
+    const bool value = !flat.starts_with("error: ") && flat.find("\nerror: ") == std::string::npos;
+    return {value, flat == tree ? "" : "flat rows\n" + flat + "tree rows\n" + tree};
+}
+
 struct Table {
     const char* name;
     Format format;
     Ending (*read)(const TableReader&, const std::string&);
+    Ending (*agree)(const std::string&, Format);
 };
+
+template <class Row> constexpr Table Of(const char* name, Format format) {
+    return {name, format, &ReadTable<Row>, &FlatAgreesWithTree<Row>};
+}
 
 // Every table the game reads, in its format, with the record of its rows.
 const Table kTables[] = {
-    {"code_English", Format::Lines, &ReadTable<BackMsg::Code>},
-    {"code_Chinese", Format::Lines, &ReadTable<BackMsg::Code>},
-    {"language_English", Format::Lines, &ReadTable<Language>},
-    {"language_Chinese", Format::Lines, &ReadTable<Language>},
-    {"language_French", Format::Lines, &ReadTable<Language>},
-    {"language", Format::Lines, &ReadTable<Country>},
-    {"global", Format::Lines, &ReadTable<Global>},
-    {"total_pay", Format::Lines, &ReadTable<Pay>},
-    {"sign_in", Format::Lines, &ReadTable<Sign>},
-    {"likedrewad", Format::Lines, &ReadTable<LikeReward>},
-    {"firstsign_in", Format::Lines, &ReadTable<GreenSign>},
-    {"tips", Format::Lines, &ReadTable<LoadingTip>},
-    {"total_zereziv", Format::Lines, &ReadTable<BodyJsonObject>},
-    {"total_room", Format::Lines, &ReadTable<RoomJsonObject>},
-    {"total_color", Format::Lines, &ReadTable<ColorJsonObject>},
-    {"total_suit", Format::Array, &ReadTable<SuitJsonObject>},
-    {"bag_unlock", Format::Array, &ReadTable<UnlockGrid>},
-    {"specialsuit", Format::Array, &ReadTable<SpecialSuit>},
-    {"RoomSaveInit", Format::Array, &ReadTable<RoomJsonObject>},
-    {"BarData/facility", Format::Lines, &ReadTable<Facility>},
-    {"BarData/food", Format::Lines, &ReadTable<Food>},
-    {"BarData/customer", Format::Lines, &ReadTable<Customer>},
-    {"Table/Wox_level", Format::Lines, &ReadTable<Qam_LVObject>},
-    {"Table/Wox_ballBase", Format::Lines, &ReadTable<Qam_BallObject>},
-    {"Table/count", Format::Lines, &ReadTable<Qam_WeightObject>},
-    {"Table/language_English", Format::Lines, &ReadTable<Language>},
-    {"Table/Wox_science", Format::Lines, &ReadTable<Qam_Privilege>},
-    {"Table/Wox_signIn", Format::Lines, &ReadTable<Qam_SigninObject>},
-    {"Table/turntable", Format::Lines, &ReadTable<Qam_TurnObejct>},
-    {"Table/timeprops", Format::Lines, &ReadTable<Qam_TimePropObj>},
-    {"Table/Wox_ach", Format::Lines, &ReadTable<Qam_AchieveObject>},
-    {"Table/Wox_guide", Format::Lines, &ReadTable<Qam_Cat::GuideForm>},
+    Of<BackMsg::Code>("code_English", Format::Lines),
+    Of<BackMsg::Code>("code_Chinese", Format::Lines),
+    Of<Language>("language_English", Format::Lines),
+    Of<Language>("language_Chinese", Format::Lines),
+    Of<Language>("language_French", Format::Lines),
+    Of<Country>("language", Format::Lines),
+    Of<Global>("global", Format::Lines),
+    Of<Pay>("total_pay", Format::Lines),
+    Of<Sign>("sign_in", Format::Lines),
+    Of<LikeReward>("likedrewad", Format::Lines),
+    Of<GreenSign>("firstsign_in", Format::Lines),
+    Of<LoadingTip>("tips", Format::Lines),
+    Of<BodyJsonObject>("total_zereziv", Format::Lines),
+    Of<RoomJsonObject>("total_room", Format::Lines),
+    Of<ColorJsonObject>("total_color", Format::Lines),
+    Of<SuitJsonObject>("total_suit", Format::Array),
+    Of<UnlockGrid>("bag_unlock", Format::Array),
+    Of<SpecialSuit>("specialsuit", Format::Array),
+    Of<RoomJsonObject>("RoomSaveInit", Format::Array),
+    Of<Facility>("BarData/facility", Format::Lines),
+    Of<Food>("BarData/food", Format::Lines),
+    Of<Customer>("BarData/customer", Format::Lines),
+    Of<Qam_LVObject>("Table/Wox_level", Format::Lines),
+    Of<Qam_BallObject>("Table/Wox_ballBase", Format::Lines),
+    Of<Qam_WeightObject>("Table/count", Format::Lines),
+    Of<Language>("Table/language_English", Format::Lines),
+    Of<Qam_Privilege>("Table/Wox_science", Format::Lines),
+    Of<Qam_SigninObject>("Table/Wox_signIn", Format::Lines),
+    Of<Qam_TurnObejct>("Table/turntable", Format::Lines),
+    Of<Qam_TimePropObj>("Table/timeprops", Format::Lines),
+    Of<Qam_AchieveObject>("Table/Wox_ach", Format::Lines),
+    Of<Qam_Cat::GuideForm>("Table/Wox_guide", Format::Lines),
 };
 
 // Rows per golden table: every kind of row the tables hold, and a short text, since a table's time grows with
@@ -122,6 +180,10 @@ std::string FirstRows(const std::string& text, Format format) {
     }
     return end == std::string::npos ? text : text.substr(0, end + 1);
 }
+
+// Each input is parsed and mapped twice and every row written out, so a tenth of the inputs keeps the shard
+// as short as the reader's own.
+constexpr int kAgreementInputsPerShard = kInputsPerShard / 10;
 
 class TableFuzzTest : public ::testing::TestWithParam<int> {};
 
@@ -149,6 +211,25 @@ TEST_P(TableFuzzTest, EveryShippedTableEndsInRowsOrReportedRowsOnMutatedTables) 
         });
     engine::Debug::ClearJournal();
     engine::Debug::SetEchoToStderr(true);
+}
+
+TEST_P(TableFuzzTest, TheFlatReadingOfMutatedTablesMapsAsTheTreeDoes) {
+    std::vector<Golden> goldens;
+    for (const Table& table : kTables) {
+        const auto file = std::filesystem::path(ZZ_RESOURCES_DIR) / (std::string(table.name) + ".txt");
+        const auto text = engine::File::ReadAllText(file.string());
+        ASSERT_TRUE(text) << file;
+        goldens.push_back({table.name, FirstRows(*text, table.format)});
+    }
+    RunShard(
+        "flat tables", 16003, GetParam(), goldens,
+        [](Mutator& mutator, const std::string& text) {
+            return text.starts_with('[') ? mutator.Hostile(text) : mutator.Table(text);
+        },
+        [](std::size_t index, const std::string& text) {
+            return kTables[index].agree(text, kTables[index].format);
+        },
+        kAgreementInputsPerShard);
 }
 
 INSTANTIATE_TEST_SUITE_P(Shards, TableFuzzTest, ::testing::Range(0, kShards));

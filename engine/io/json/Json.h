@@ -13,6 +13,7 @@
 // std::vector, std::map<std::string, V>, std::shared_ptr / std::unique_ptr / std::optional (null when empty)
 // and nlohmann::ordered_json (any JSON, kept and written as it is).
 
+#include "engine/io/json/FlatDocument.h"
 #include "engine/io/json/JsonReader.h"
 #include "engine/io/json/JsonRecord.h"
 #include "engine/io/json/JsonResult.h"
@@ -33,14 +34,23 @@ template <class T> std::string ToJson(const T& value) {
     }
 }
 
-// Maps an already parsed tree, such as a "JSON value" field of an outer record.
-template <class T> Result<T> FromJsonValue(const nlohmann::ordered_json& tree) {
+template <class T, class Node> Result<T> MapNode(const Node& node) {
     T value{};
     ReadState state;
-    if (!ReadValue(tree, value, state)) {
+    if (!ReadValue(node, value, state)) {
         return Result<T>::Fail(state.TakeError());
     }
     return Result<T>::Ok(std::move(value));
+}
+
+// Maps an already parsed tree, such as a "JSON value" field of an outer record.
+template <class T> Result<T> FromJsonValue(const nlohmann::ordered_json& tree) {
+    return MapNode<T>(tree);
+}
+
+// Maps a value of a flat document alike, with the same results and errors.
+template <class T> Result<T> FromJsonValue(const FlatDocument::Node& node) {
+    return MapNode<T>(node);
 }
 
 // Never throws: malformed text and mapping errors come back as a failed result.

@@ -1,13 +1,17 @@
 #pragma once
 
+#include "engine/io/json/FlatDocument.h"
 #include "engine/io/json/JsonRecord.h"
 #include "engine/io/json/JsonTraits.h"
+#include "engine/io/json/ParsedNumber.h"
 #include "engine/io/json/ReadState.h"
 
+#include <concepts>
 #include <cstddef>
 #include <cstdint>
 #include <limits>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <tuple>
@@ -16,29 +20,76 @@
 
 namespace engine::json {
 
-// Number rules of the mapping; each returns false when the node is not a number that fits.
+// Number rules of the mapping; each returns false when the number is None or does not fit.
 // Integer kinds take integers only ("1.0" is refused), in range; floating kinds take any number.
-bool ReadSigned(const nlohmann::ordered_json& node, std::int64_t min, std::int64_t max, std::int64_t& out);
-bool ReadUnsigned(const nlohmann::ordered_json& node, std::uint64_t max, std::uint64_t& out);
-bool ReadFloat(const nlohmann::ordered_json& node, float& out);
-bool ReadDouble(const nlohmann::ordered_json& node, double& out);
+bool ReadSigned(const ParsedNumber& number, std::int64_t min, std::int64_t max, std::int64_t& out);
+bool ReadUnsigned(const ParsedNumber& number, std::uint64_t max, std::uint64_t& out);
+bool ReadFloat(const ParsedNumber& number, float& out);
+bool ReadDouble(const ParsedNumber& number, double& out);
+
+// The number of a tree node; None when it is no number.
+ParsedNumber NumberOf(const nlohmann::ordered_json& node);
+inline ParsedNumber NumberOf(const FlatDocument::Node& node) {
+    return node.Number();
+}
+
+// The same rules on a tree node.
+inline bool ReadSigned(const nlohmann::ordered_json& node, std::int64_t min, std::int64_t max,
+                       std::int64_t& out) {
+    return ReadSigned(NumberOf(node), min, max, out);
+}
+inline bool ReadDouble(const nlohmann::ordered_json& node, double& out) {
+    return ReadDouble(NumberOf(node), out);
+}
+
+inline bool BooleanOf(const nlohmann::ordered_json& node) {
+    return node.get<bool>();
+}
+inline bool BooleanOf(const FlatDocument::Node& node) {
+    return node.Boolean();
+}
+inline std::string_view StringOf(const nlohmann::ordered_json& node) {
+    return node.get_ref<const std::string&>();
+}
+inline std::string_view StringOf(const FlatDocument::Node& node) {
+    return node.String();
+}
 
 // Parses JSON text (a duplicate key: the last one wins); on failure returns false with the reason.
 bool ParseText(std::string_view text, nlohmann::ordered_json& tree, std::string& error);
 
-template <class T> bool ReadValue(const nlohmann::ordered_json& node, T& out, ReadState& state);
+template <class T, class Node> bool ReadValue(const Node& node, T& out, ReadState& state);
 
-// The member of an object named name, or nullptr. The search starts at cursor and wraps around, and cursor
+// The member of an object named name, or nothing. The search starts at cursor and wraps around, and cursor
 // moves past the member found: keys written in the record's order are found at the first look each.
 const nlohmann::ordered_json* FindMember(const nlohmann::ordered_json& object, std::string_view name,
                                          std::size_t& cursor);
+std::optional<FlatDocument::Node> FindMember(const FlatDocument::Node& object, std::string_view name,
+                                             std::size_t& cursor);
+
+// Calls use(key, value) for each member of an object in order, until it returns false.
+template <class Use> bool ForEachMember(const nlohmann::ordered_json& object, Use&& use) {
+    for (const auto& [key, value] : object.get_ref<const nlohmann::ordered_json::object_t&>()) {
+        if (!use(std::string_view(key), value)) {
+            return false;
+        }
+    }
+    return true;
+}
+template <class Use> bool ForEachMember(const FlatDocument::Node& object, Use&& use) {
+    for (std::size_t index = 0; index < object.size(); ++index) {
+        if (!use(object.KeyAt(index), object[index])) {
+            return false;
+        }
+    }
+    return true;
+}
 
 // A missing key keeps the member's value.
-template <class M>
-bool ReadField(const nlohmann::ordered_json& object, const char* name, M& member, ReadState& state,
-               std::size_t& cursor) {
-    const nlohmann::ordered_json* found = FindMember(object, name, cursor);
-    if (found == nullptr) {
+template <class M, class Node>
+bool ReadField(const Node& object, const char* name, M& member, ReadState& state, std::size_t& cursor) {
+    const auto found = FindMember(object, name, cursor);
+    if (!found) {
         return true;
     }
     std::size_t mark = state.EnterField(name);
@@ -50,9 +101,9 @@ bool ReadField(const nlohmann::ordered_json& object, const char* name, M& member
 }
 
 // Reads node into out; on a mapping error returns false and state holds the error.
-template <class T> bool ReadValue(const nlohmann::ordered_json& node, T& out, ReadState& state) {
-    using nlohmann::ordered_json;
+template <class T, class Node> bool ReadValue(const Node& node, T& out, ReadState& state) {
     if constexpr (JsonValue<T>) {
+        static_assert(std::same_as<Node, nlohmann::ordered_json>, "a JSON value field is read from a tree");
         out = node;
         return true;
     } else {
@@ -75,32 +126,33 @@ template <class T> bool ReadValue(const nlohmann::ordered_json& node, T& out, Re
             if (!node.is_boolean()) {
                 return state.Fail("bool");
             }
-            out = node.get<bool>();
+            out = BooleanOf(node);
             return true;
         } else if constexpr (std::same_as<T, std::string>) {
             if (!node.is_string()) {
                 return state.Fail("string");
             }
-            out = node.get_ref<const std::string&>();
+            out = StringOf(node);
             return true;
         } else if constexpr (Integer<T> && std::is_signed_v<T>) {
             std::int64_t number = 0;
-            if (!ReadSigned(node, std::numeric_limits<T>::min(), std::numeric_limits<T>::max(), number)) {
+            if (!ReadSigned(NumberOf(node), std::numeric_limits<T>::min(), std::numeric_limits<T>::max(),
+                            number)) {
                 return state.Fail(KindName<T>());
             }
             out = static_cast<T>(number);
             return true;
         } else if constexpr (Integer<T>) {
             std::uint64_t number = 0;
-            if (!ReadUnsigned(node, std::numeric_limits<T>::max(), number)) {
+            if (!ReadUnsigned(NumberOf(node), std::numeric_limits<T>::max(), number)) {
                 return state.Fail(KindName<T>());
             }
             out = static_cast<T>(number);
             return true;
         } else if constexpr (std::same_as<T, float>) {
-            return ReadFloat(node, out) || state.Fail(KindName<T>());
+            return ReadFloat(NumberOf(node), out) || state.Fail(KindName<T>());
         } else if constexpr (std::same_as<T, double>) {
-            return ReadDouble(node, out) || state.Fail(KindName<T>());
+            return ReadDouble(NumberOf(node), out) || state.Fail(KindName<T>());
         } else if constexpr (Enum<T>) {
             std::underlying_type_t<T> number{};
             if (!ReadValue(node, number, state)) {
@@ -137,7 +189,7 @@ template <class T> bool ReadValue(const nlohmann::ordered_json& node, T& out, Re
                 return state.Fail("object");
             }
             T items;
-            for (const auto& [key, value] : node.get_ref<const ordered_json::object_t&>()) {
+            const bool read = ForEachMember(node, [&](std::string_view key, const auto& value) {
                 typename T::mapped_type item{};
                 std::size_t mark = state.EnterField(key);
                 if (!ReadValue(value, item, state)) {
@@ -145,6 +197,10 @@ template <class T> bool ReadValue(const nlohmann::ordered_json& node, T& out, Re
                 }
                 state.Leave(mark);
                 items.emplace(key, std::move(item));
+                return true;
+            });
+            if (!read) {
+                return false;
             }
             out = std::move(items);
             return true;
