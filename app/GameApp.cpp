@@ -14,8 +14,8 @@
 #include "engine/host/WindowHost.h"
 #include "engine/io/files/DataFolders.h"
 #include "engine/io/files/File.h"
+#include "engine/render/ScreenCapture.h"
 #include "engine/render/SoftwareRenderer.h"
-#include "engine/render/Texture.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "net/Login.h"
@@ -181,11 +181,7 @@ bool GameApp::WriteScreenshot(const std::string& file) {
         target.EndFrame();
         frameDrawn_ = true;
     }
-    engine::Texture picture(width, height, engine::TextureFormat::RGB24);
-    picture.ReadPixels(target,
-                       engine::Rect{0.0f, 0.0f, static_cast<float>(width), static_cast<float>(height)}, 0, 0);
-    picture.Apply();
-    const auto png = picture.EncodeToPNG();
+    const auto png = engine::ScreenCapture::EncodeToPNG(target);
     if (png.empty() || !engine::File::WriteAllBytes(file, png)) {
         engine::Debug::LogError("cannot write the screenshot " + file);
         return false;
