@@ -114,9 +114,7 @@ GameApp::GameApp(GameOptions options)
     runtime_->SetUrlOpener([this](const std::string& url) { devices_->browser().OpenUrl(url); });
 
     const auto& app = runtime_->application();
-    if (options_.headless) {
-        offscreen_ = std::make_unique<engine::SoftwareRenderer>(app.screenWidth, app.screenHeight);
-    } else {
+    if (!options_.headless) {
         window_ = std::make_unique<engine::WindowHost>(runtime_->world(), runtime_->input(), app.screenWidth,
                                                        app.screenHeight, options_.scale, app.productName);
     }
@@ -140,6 +138,11 @@ GameApp::~GameApp() {
 engine::Renderer& GameApp::renderer() {
     if (window_) {
         return window_->renderer();
+    }
+    // Headless runs draw only when a picture is asked for: most never need the frame's surface.
+    if (!offscreen_) {
+        const auto& app = runtime_->application();
+        offscreen_ = std::make_unique<engine::SoftwareRenderer>(app.screenWidth, app.screenHeight);
     }
     return *offscreen_;
 }
