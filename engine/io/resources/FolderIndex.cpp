@@ -13,13 +13,18 @@ std::string FolderIndex::Lower(std::string_view text) {
 }
 
 void FolderIndex::Refresh() {
+    onlyWatched_ = true;
     auto changes = watch_.TakeChanged();
     if (changes.all) {
         listings_.clear();
+        ++generation_;
         return;
     }
     for (const auto& folder : changes.folders) {
         listings_.erase(folder);
+    }
+    if (!changes.folders.empty()) {
+        ++generation_;
     }
 }
 
@@ -32,14 +37,17 @@ const FolderIndex::Listing* FolderIndex::ListingOf(const std::filesystem::path& 
     const auto modified = std::filesystem::last_write_time(folder, ec);
     if (ec) {
         listings_.erase(key);
+        onlyWatched_ = false;
         return nullptr;
     }
     if (const auto known = listings_.find(key); known != listings_.end() && known->second.modified == modified) {
+        onlyWatched_ = false;
         return &known->second;
     }
     Listing& listing = listings_[key];
     // Watched before it is read, so that a change made while it is read is not missed.
     listing.watched = watch_.Watch(key);
+    onlyWatched_ = onlyWatched_ && listing.watched;
     listing.modified = modified;
     listing.entries.clear();
     listing.byName.clear();

@@ -2,6 +2,7 @@
 
 #include "engine/io/resources/FolderWatch.h"
 
+#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <string>
@@ -33,6 +34,11 @@ public:
     // Drops the listings of the folders that changed since the last call. Lookups answer as of the last call:
     // call it before each lookup that must see the disk as it is now.
     void Refresh();
+    // Moves on whenever Refresh drops a listing.
+    std::uint64_t generation() const { return generation_; }
+    // Whether every folder read since the last Refresh is watched (and could be read): an answer made from
+    // them then holds for as long as the generation stays.
+    bool onlyWatched() const { return onlyWatched_; }
     // In the order the folder lists them; empty for a folder that cannot be read.
     const std::vector<Entry>& EntriesOf(const std::filesystem::path& folder);
     // The entry named exactly name; nullptr when the folder has none or cannot be read.
@@ -51,6 +57,8 @@ private:
 
     std::map<std::string, Listing> listings_;
     FolderWatch watch_;
+    std::uint64_t generation_ = 0;
+    bool onlyWatched_ = true;
 };
 
 } // namespace engine

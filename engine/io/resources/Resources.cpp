@@ -35,6 +35,8 @@ const std::filesystem::path& Resources::root() const {
 
 void Resources::AddRoot(std::filesystem::path root) {
     roots_.push_back(std::move(root));
+    // A path missing from the roots so far may be in this one.
+    resolved_.clear();
 }
 
 std::optional<std::filesystem::path> Resources::ResolveIn(const std::filesystem::path& folder,
@@ -72,13 +74,29 @@ std::optional<std::filesystem::path> Resources::Resolve(std::string_view path,
         return std::nullopt;
     }
     folders_.Refresh();
+    if (resolvedGeneration_ != folders_.generation()) {
+        resolved_.clear();
+        resolvedGeneration_ = folders_.generation();
+    }
+    std::string key(path);
+    for (const auto& extension : extensions) {
+        key += '\0';
+        key += extension;
+    }
+    if (const auto known = resolved_.find(key); known != resolved_.end()) {
+        return known->second;
+    }
+    std::optional<std::filesystem::path> file;
     // Root order comes before case: a case-insensitive match in an earlier root wins.
     for (const auto& root : roots_) {
-        if (auto file = ResolveInRoot(root, path, extensions)) {
-            return file;
+        if ((file = ResolveInRoot(root, path, extensions))) {
+            break;
         }
     }
-    return std::nullopt;
+    if (folders_.onlyWatched()) {
+        resolved_.emplace(std::move(key), file);
+    }
+    return file;
 }
 
 std::optional<std::filesystem::path> Resources::ResolveInRoot(const std::filesystem::path& root, std::string_view path,

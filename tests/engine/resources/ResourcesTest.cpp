@@ -127,6 +127,13 @@ TEST_F(Overlay, ExactLookupsSeeFilesAndFoldersThatChangeAfterALookup) {
     EXPECT_EQ(resources.Resolve("Extra/Again", extensions), second_ / "Extra" / "Again.txt");
 }
 
+TEST_F(Overlay, ARootAddedAfterALookupIsSearched) {
+    Resources resources(first_);
+    EXPECT_EQ(resources.Resolve("Art/Only", TextAsset::Extensions()), std::nullopt);
+    resources.AddRoot(second_);
+    EXPECT_EQ(resources.Resolve("Art/Only", TextAsset::Extensions()), second_ / "art" / "Only.txt");
+}
+
 TEST_F(Overlay, TheOrderOfTheRootsDecides) {
     Resources reversed(std::vector<fs::path>{second_, first_});
     EXPECT_EQ(reversed.Load<TextAsset>("Art/Both")->text(), "second-both");
