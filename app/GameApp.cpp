@@ -14,8 +14,8 @@
 #include "engine/host/WindowHost.h"
 #include "engine/io/files/DataFolders.h"
 #include "engine/io/files/File.h"
+#include "engine/render/ScreenCapture.h"
 #include "engine/render/SoftwareRenderer.h"
-#include "engine/render/Texture.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "net/Login.h"
@@ -114,9 +114,7 @@ GameApp::GameApp(GameOptions options)
     runtime_->SetUrlOpener([this](const std::string& url) { devices_->browser().OpenUrl(url); });
 
     const auto& app = runtime_->application();
-    if (options_.headless) {
-        offscreen_ = std::make_unique<engine::SoftwareRenderer>(app.screenWidth, app.screenHeight);
-    } else {
+    if (!options_.headless) {
         window_ = std::make_unique<engine::WindowHost>(runtime_->world(), runtime_->input(), app.screenWidth,
                                                        app.screenHeight, options_.scale, app.productName);
     }
@@ -140,6 +138,11 @@ GameApp::~GameApp() {
 engine::Renderer& GameApp::renderer() {
     if (window_) {
         return window_->renderer();
+    }
+    // Headless runs draw only when a picture is asked for: most never need the frame's surface.
+    if (!offscreen_) {
+        const auto& app = runtime_->application();
+        offscreen_ = std::make_unique<engine::SoftwareRenderer>(app.screenWidth, app.screenHeight);
     }
     return *offscreen_;
 }
@@ -181,11 +184,7 @@ bool GameApp::WriteScreenshot(const std::string& file) {
         target.EndFrame();
         frameDrawn_ = true;
     }
-    engine::Texture picture(width, height, engine::TextureFormat::RGB24);
-    picture.ReadPixels(target,
-                       engine::Rect{0.0f, 0.0f, static_cast<float>(width), static_cast<float>(height)}, 0, 0);
-    picture.Apply();
-    const auto png = picture.EncodeToPNG();
+    const auto png = engine::ScreenCapture::EncodeToPNG(target);
     if (png.empty() || !engine::File::WriteAllBytes(file, png)) {
         engine::Debug::LogError("cannot write the screenshot " + file);
         return false;

@@ -2,6 +2,7 @@
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioListener.h"
+#include "engine/audio/SoundDecoder.h"
 #include "engine/core/Debug.h"
 
 #include <SDL2/SDL_mixer.h>
@@ -105,7 +106,7 @@ Mix_Chunk* AudioSystem::ChunkFor(const std::shared_ptr<AudioClip>& clip) {
             return decoded.chunk;
         }
     }
-    Mix_Chunk* chunk = Mix_LoadWAV(clip->file().string().c_str());
+    Mix_Chunk* chunk = SoundDecoder::Decode(clip->file());
     if (chunk == nullptr) {
         Debug::LogError("Cannot decode audio clip " + clip->file().string() + ": " + SDL_GetError());
         return nullptr;

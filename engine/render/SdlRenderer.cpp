@@ -354,13 +354,13 @@ void SdlRenderer::Run(const FrameDraw& draw, const SDL_Rect& area) {
     }
 }
 
-SDL_Texture* SdlRenderer::SourceOf(const ImageDraw& image, SDL_FRect& source, float& textureWidth,
-                                   float& textureHeight) {
+void SdlRenderer::SourceOf(const ImageDraw& image, SDL_FRect& source, float& textureWidth,
+                           float& textureHeight) const {
     if (image.texture == nullptr) {
         source = {0.0f, 0.0f, 1.0f, 1.0f};
         textureWidth = 1.0f;
         textureHeight = 1.0f;
-        return textures_->White();
+        return;
     }
     textureWidth = static_cast<float>(image.texture->width());
     textureHeight = static_cast<float>(image.texture->height());
@@ -369,7 +369,10 @@ SDL_Texture* SdlRenderer::SourceOf(const ImageDraw& image, SDL_FRect& source, fl
     } else {
         source = {0.0f, 0.0f, textureWidth, textureHeight};
     }
-    return textures_->Get(*image.texture, image.grey);
+}
+
+SDL_Texture* SdlRenderer::TextureOf(const ImageDraw& image) {
+    return image.texture == nullptr ? textures_->White() : textures_->Get(*image.texture, image.grey);
 }
 
 // SDL's software geometry takes a four-vertex rectangle for a plain copy and loses a turn of its
@@ -391,7 +394,8 @@ void SdlRenderer::RunTriangles(const ImageDraw& image, const Quad& corners) {
     SDL_FRect source;
     float textureWidth = 0.0f;
     float textureHeight = 0.0f;
-    SDL_Texture* texture = SourceOf(image, source, textureWidth, textureHeight);
+    SourceOf(image, source, textureWidth, textureHeight);
+    SDL_Texture* texture = TextureOf(image);
     if (texture == nullptr) {
         return;
     }
@@ -421,10 +425,7 @@ void SdlRenderer::RunTurned(const FrameDraw& draw) {
     SDL_FRect source;
     float textureWidth = 0.0f;
     float textureHeight = 0.0f;
-    SDL_Texture* texture = SourceOf(image, source, textureWidth, textureHeight);
-    if (texture == nullptr) {
-        return;
-    }
+    SourceOf(image, source, textureWidth, textureHeight);
     bool flipX = image.flipX;
     bool flipY = image.flipY;
     SDL_FRect target{draw.rect.x, draw.rect.y, draw.rect.width, draw.rect.height};
@@ -455,8 +456,16 @@ void SdlRenderer::RunTurned(const FrameDraw& draw) {
     const bool turned = std::fmod(draw.degrees, 360.0f) != 0.0f;
     const bool stretched = part.w != to.w || part.h != to.h;
     if (!turned && !stretched && flip == 0) {
-        Tint(texture, tint);
-        SDL_RenderCopy(sdl(), texture, &part, &to);
+        // The upload may hold only the visible part of the picture: copy what of it lies inside part.
+        const auto upload = textures_->GetForPlainCopy(*image.texture, image.grey);
+        const SDL_Rect shown = Intersection(part, upload.bounds);
+        if (upload.texture == nullptr || shown.w <= 0 || shown.h <= 0) {
+            return;
+        }
+        const SDL_Rect held{shown.x - upload.bounds.x, shown.y - upload.bounds.y, shown.w, shown.h};
+        const SDL_Rect at{to.x + shown.x - part.x, to.y + shown.y - part.y, shown.w, shown.h};
+        Tint(upload.texture, tint);
+        SDL_RenderCopy(sdl(), upload.texture, &held, &at);
         return;
     }
     if (!turned || stretched) {
@@ -485,6 +494,10 @@ void SdlRenderer::RunTurned(const FrameDraw& draw) {
             }
             return;
         }
+    }
+    SDL_Texture* texture = TextureOf(image);
+    if (texture == nullptr) {
+        return;
     }
     Tint(texture, tint);
     SDL_RenderCopyExF(sdl(), texture, &from, &target, draw.degrees, &center,

@@ -71,9 +71,10 @@ private:
     void RunInside(const SDL_Rect& area);
     void Run(const FrameDraw& draw, const SDL_Rect& area);
 
-    // The uploaded texture and source rectangle for the image; nullptr when there is nothing to draw.
-    SDL_Texture* SourceOf(const ImageDraw& image, SDL_FRect& source, float& textureWidth,
-                          float& textureHeight);
+    // The source rectangle for the image and the size of its texture (1 x 1 for an image without one).
+    void SourceOf(const ImageDraw& image, SDL_FRect& source, float& textureWidth, float& textureHeight) const;
+    // The image's whole uploaded texture, white for an image without one; nullptr when there is nothing to draw.
+    SDL_Texture* TextureOf(const ImageDraw& image);
     void RunTriangles(const ImageDraw& image, const Quad& corners);
     void RunTurned(const FrameDraw& draw);
     void RunFill(const FrameDraw& draw);

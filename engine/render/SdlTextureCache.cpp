@@ -25,6 +25,34 @@ bool SameRegion(const SdlTextureCache::ScaledKey& a, const SdlTextureCache::Scal
            a.source.w == b.source.w && a.source.h == b.source.h && a.flipX == b.flipX && a.flipY == b.flipY;
 }
 
+// The smallest rectangle that holds every pixel of a frame-format picture whose alpha is not 0; empty when
+// there is none.
+SDL_Rect VisibleBounds(const std::uint8_t* pixels, int pitch, int width, int height) {
+    int left = width;
+    int right = -1;
+    int top = height;
+    int bottom = -1;
+    for (int y = 0; y < height; ++y) {
+        const auto* row = reinterpret_cast<const std::uint32_t*>(pixels + static_cast<std::ptrdiff_t>(y) * pitch);
+        int first = 0;
+        while (first < width && (row[first] >> 24) == 0) {
+            ++first;
+        }
+        if (first == width) {
+            continue;
+        }
+        int last = width - 1;
+        while ((row[last] >> 24) == 0) {
+            --last;
+        }
+        left = std::min(left, first);
+        right = std::max(right, last);
+        top = std::min(top, y);
+        bottom = y;
+    }
+    return right < 0 ? SDL_Rect{0, 0, 0, 0} : SDL_Rect{left, top, right - left + 1, bottom - top + 1};
+}
+
 // Mirrors a 32-bit surface in place.
 void Mirror(SDL_Surface& surface, bool flipX, bool flipY) {
     auto* pixels = static_cast<std::uint8_t*>(surface.pixels);
@@ -53,58 +81,88 @@ std::uint8_t SdlTextureCache::GreyLevel(const Color32& c) {
 }
 
 SDL_Texture* SdlTextureCache::Get(const Texture& texture, bool grey) {
+    Entry* entry = Uploaded(texture, grey, false);
+    return entry == nullptr ? nullptr : entry->texture.get();
+}
+
+SdlTextureCache::Part SdlTextureCache::GetForPlainCopy(const Texture& texture, bool grey) {
+    // A hardware renderer may filter a copy across the picture's edge, where a trimmed one has other texels.
+    Entry* entry = Uploaded(texture, grey, software_);
+    return entry == nullptr ? Part{} : Part{entry->texture.get(), entry->bounds};
+}
+
+SdlTextureCache::Entry* SdlTextureCache::Uploaded(const Texture& texture, bool grey, bool trim) {
     if (texture.width() == 0 || texture.height() == 0) {
         return nullptr;
     }
     auto& entry = entries_[{texture.id(), grey}];
     entry.lastUsed = frame_;
-    if (!entry.texture || entry.version != texture.version()) {
-        if (!Upload(texture, grey, entry)) {
+    // Once drawn otherwise, a picture stays whole, so that a changing picture is not uploaded twice a frame.
+    entry.drawnWhole = entry.drawnWhole || !trim;
+    const bool whole = entry.bounds.w == texture.width() && entry.bounds.h == texture.height();
+    if (!entry.texture || entry.version != texture.version() || (entry.drawnWhole && !whole)) {
+        if (!Upload(texture, grey, !entry.drawnWhole, entry)) {
             entries_.erase({texture.id(), grey});
             return nullptr;
         }
     }
-    return entry.texture.get();
+    return &entry;
 }
 
-bool SdlTextureCache::Upload(const Texture& texture, bool grey, Entry& entry) {
-    if (!entry.texture || entry.width != texture.width() || entry.height != texture.height()) {
+bool SdlTextureCache::Upload(const Texture& texture, bool grey, bool trim, Entry& entry) {
+    std::vector<std::uint32_t> converted;
+    SdlSurfacePtr surface;
+    const std::uint8_t* pixels = nullptr;
+    const int pitch = texture.width() * 4;
+    if (grey) {
+        std::vector<Color32> greyed(texture.pixels());
+        for (auto& pixel : greyed) {
+            const auto level = GreyLevel(pixel);
+            pixel = Color32(level, level, level, pixel.a);
+        }
+        converted.resize(greyed.size());
+        SDL_ConvertPixels(texture.width(), texture.height(), SDL_PIXELFORMAT_RGBA32, greyed.data(), pitch,
+                          kFrameFormat, converted.data(), pitch);
+        pixels = reinterpret_cast<const std::uint8_t*>(converted.data());
+    } else {
+        surface = texture.ToSurface(kFrameFormat);
+        if (!surface) {
+            return false;
+        }
+        pixels = static_cast<const std::uint8_t*>(surface->pixels);
+    }
+    const int sourcePitch = surface ? surface->pitch : pitch;
+    SDL_Rect bounds{0, 0, texture.width(), texture.height()};
+    if (trim) {
+        bounds = VisibleBounds(pixels, sourcePitch, texture.width(), texture.height());
+        if (bounds.w == 0) {
+            // Nothing shows; one clear pixel draws that.
+            bounds = {0, 0, 1, 1};
+        }
+    }
+    if (!entry.texture || entry.width != bounds.w || entry.height != bounds.h) {
         // Streaming, so that a software texture can be read back to make scaled copies.
         entry.texture.reset(SDL_CreateTexture(renderer_, kFrameFormat,
                                               software_ ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC,
-                                              texture.width(), texture.height()));
+                                              bounds.w, bounds.h));
         if (!entry.texture) {
             Debug::LogError(std::string("cannot upload a texture: ") + SDL_GetError());
             return false;
         }
         SDL_SetTextureBlendMode(entry.texture.get(), SDL_BLENDMODE_BLEND);
         SDL_SetTextureScaleMode(entry.texture.get(), SDL_ScaleModeLinear);
-        entry.width = texture.width();
-        entry.height = texture.height();
+        entry.width = bounds.w;
+        entry.height = bounds.h;
     }
-    if (grey) {
-        std::vector<Color32> pixels(texture.pixels());
-        for (auto& pixel : pixels) {
-            const auto level = GreyLevel(pixel);
-            pixel = Color32(level, level, level, pixel.a);
-        }
-        std::vector<std::uint32_t> converted(pixels.size());
-        SDL_ConvertPixels(texture.width(), texture.height(), SDL_PIXELFORMAT_RGBA32, pixels.data(), texture.width() * 4,
-                          kFrameFormat, converted.data(), texture.width() * 4);
-        SDL_UpdateTexture(entry.texture.get(), nullptr, converted.data(), texture.width() * 4);
-    } else {
-        const SdlSurfacePtr surface = texture.ToSurface(kFrameFormat);
-        if (!surface) {
-            return false;
-        }
-        SDL_UpdateTexture(entry.texture.get(), nullptr, surface->pixels, surface->pitch);
-    }
+    const auto* first = pixels + static_cast<std::ptrdiff_t>(bounds.y) * sourcePitch + static_cast<std::ptrdiff_t>(bounds.x) * 4;
+    SDL_UpdateTexture(entry.texture.get(), nullptr, first, sourcePitch);
+    entry.bounds = bounds;
     texture.ReleaseAfterUpload();
     entry.version = texture.version();
-    // Copies scaled from the old pixels are stale.
+    // Copies scaled from other pixels are stale.
     for (auto it = scaled_.begin(); it != scaled_.end();) {
         auto next = std::next(it);
-        if (it->first.texture == texture.id() && it->first.grey == grey) {
+        if (it->first.texture == texture.id() && it->first.grey == grey && it->second.version != entry.version) {
             DropScaled(it);
         }
         it = next;
@@ -116,13 +174,17 @@ SDL_Texture* SdlTextureCache::Scaled(const Texture& texture, const ScaledKey& ke
     if (!software_ || key.width <= 0 || key.height <= 0) {
         return nullptr;
     }
+    // A kept copy needs no upload of its picture: one drawn only scaled lets its upload go.
+    if (auto found = scaled_.find(key); found != scaled_.end()) {
+        if (found->second.version == texture.version()) {
+            found->second.lastUsed = frame_;
+            return found->second.texture.get();
+        }
+        DropScaled(found);
+    }
     SDL_Texture* whole = Get(texture, key.grey);
     if (whole == nullptr) {
         return nullptr;
-    }
-    if (auto found = scaled_.find(key); found != scaled_.end()) {
-        found->second.lastUsed = frame_;
-        return found->second.texture.get();
     }
     SdlTexturePtr made = Stretch(whole, key);
     if (!made) {
@@ -140,6 +202,7 @@ SDL_Texture* SdlTextureCache::Scaled(const Texture& texture, const ScaledKey& ke
     entry.texture = std::move(made);
     SDL_QueryTexture(entry.texture.get(), nullptr, nullptr, &entry.width, &entry.height);
     entry.lastUsed = frame_;
+    entry.version = texture.version();
     scaledPixels_ += Area(entry.width, entry.height);
     SDL_Texture* result = entry.texture.get();
     KeepScaledWithinBudget();

@@ -16,6 +16,12 @@ class Texture;
 // version moves on. Copies are in the frame's pixel format (ARGB8888), so that drawing one blends and
 // never converts. Copies not drawn for a while are dropped, so destroyed textures do not pile up.
 //
+// On a software renderer, a picture drawn only by plain copies (unscaled, unturned, unmirrored) is
+// uploaded trimmed to the smallest rectangle that holds all its pixels that are not fully transparent:
+// copying a fully transparent pixel blends nothing, so the frame is the same. Any other draw of it needs
+// the whole picture, which then replaces the trimmed upload for good. A picture drawn only through its
+// scaled copies leaves its upload unused, and that goes after kKeepFrames.
+//
 // On a software renderer it also keeps scaled copies: a region drawn at the same size frame after frame
 // is stretched once (with SDL's own linear filter, as a scaled draw would) and then copied unscaled.
 // The scaled copies are bounded in pixels, the least recently drawn going first; a copy goes when its
@@ -55,6 +61,14 @@ public:
     // The texture's pixels as of its last Apply, in grey for grey; nullptr for an empty texture or
     // when the upload fails (logged).
     SDL_Texture* Get(const Texture& texture, bool grey);
+    // An upload of part of a texture: the texture's pixels of bounds.
+    struct Part {
+        SDL_Texture* texture = nullptr;
+        SDL_Rect bounds{};
+    };
+    // For plain copies: the texture's pixels as Get has them, trimmed or whole; no texture for an empty
+    // texture or when the upload fails (logged).
+    Part GetForPlainCopy(const Texture& texture, bool grey);
     // The scaled copy of key's region of texture; nullptr where the renderer scales by itself (not a
     // software renderer) or when the copy cannot be made.
     SDL_Texture* Scaled(const Texture& texture, const ScaledKey& key);
@@ -72,9 +86,14 @@ private:
         int width = 0;
         int height = 0;
         std::uint64_t lastUsed = 0;
+        // The part of the texture it holds: all of it unless trimmed.
+        SDL_Rect bounds{};
+        bool drawnWhole = false;
     };
 
-    bool Upload(const Texture& texture, bool grey, Entry& entry);
+    // The entry of the texture's upload, made or refreshed: whole, or trimmed where trim allows it.
+    Entry* Uploaded(const Texture& texture, bool grey, bool trim);
+    bool Upload(const Texture& texture, bool grey, bool trim, Entry& entry);
     SdlTexturePtr Stretch(SDL_Texture* whole, const ScaledKey& key);
     void DropScaled(std::map<ScaledKey, Entry>::iterator entry);
     void KeepScaledWithinBudget();

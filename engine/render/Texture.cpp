@@ -1,9 +1,9 @@
 #include "engine/render/Texture.h"
 
 #include "engine/core/Debug.h"
+#include "engine/render/PngEncoder.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SdlHandles.h"
-#include "engine/render/SdlMemoryWriter.h"
 #include "engine/render/SdlRuntime.h"
 
 #include <SDL_image.h>
@@ -249,7 +249,6 @@ bool Texture::Decode(std::span<const std::uint8_t> bytes, std::string& error) {
 }
 
 std::vector<std::uint8_t> Texture::EncodeToPNG() const {
-    SdlRuntime::EnsureMedia();
     EnsureDecoded();
     if (pixels_.empty()) {
         Debug::LogError("cannot encode an empty texture as PNG");
@@ -268,12 +267,11 @@ std::vector<std::uint8_t> Texture::EncodeToPNG() const {
     SdlSurfacePtr surface(
         SDL_CreateRGBSurfaceWithFormatFrom(packed.data(), width_, height_, depth, width_ * (rgb ? 3 : 4),
                                            rgb ? SDL_PIXELFORMAT_RGB24 : SDL_PIXELFORMAT_RGBA32));
-    SdlMemoryWriter writer;
-    if (!surface || IMG_SavePNG_RW(surface.get(), writer.stream(), 0) != 0) {
-        Debug::LogError(std::string("cannot encode PNG image: ") + IMG_GetError());
+    if (!surface) {
+        Debug::LogError(std::string("cannot encode PNG image: ") + SDL_GetError());
         return {};
     }
-    return writer.Take();
+    return PngEncoder::Encode(*surface);
 }
 
 const std::vector<std::string>& Texture::Extensions() {

@@ -1,5 +1,6 @@
 #include "ArtFixture.h"
 #include "engine/audio/AudioClip.h"
+#include "engine/audio/MixerDevice.h"
 #include "engine/io/resources/Resources.h"
 
 #include <algorithm>
@@ -64,6 +65,32 @@ TEST_F(ArtFixture, EveryClipOfTheAudioFolderLoadsThroughTheMixerAndHasALength) {
     ASSERT_NE(music, nullptr);
     EXPECT_GT(music->length(), 5.0f);
     EXPECT_EQ(Errors(), 0u);
+}
+
+// A clip in the mixer's rate and channels loads without resampling, which costs time and several times the
+// sound's memory.
+TEST_F(ArtFixture, EveryGeneratedClipIsInTheMixersFormat) {
+    Run();
+    std::size_t checked = 0;
+    for (const auto& entry : fs::recursive_directory_iterator(out_)) {
+        if (entry.path().extension() != ".wav") {
+            continue;
+        }
+        const auto bytes = ReadBytes(entry.path());
+        ASSERT_GE(bytes.size(), 44u) << entry.path();
+        const auto number = [&](std::size_t at, int size) {
+            std::uint32_t value = 0;
+            for (int i = size - 1; i >= 0; --i) {
+                value = (value << 8) | bytes[at + static_cast<std::size_t>(i)];
+            }
+            return value;
+        };
+        EXPECT_EQ(number(22, 2), static_cast<std::uint32_t>(engine::MixerDevice::Channels)) << entry.path();
+        EXPECT_EQ(number(24, 4), static_cast<std::uint32_t>(engine::MixerDevice::Frequency)) << entry.path();
+        EXPECT_EQ(number(34, 2), 16u) << entry.path();
+        ++checked;
+    }
+    EXPECT_GE(checked, 13u);
 }
 
 TEST_F(ArtFixture, WithoutTheEmojiFontAndTheSoundThemeTheToolSaysWhichPackageAndFallsBack) {

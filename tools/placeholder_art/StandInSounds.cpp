@@ -1,5 +1,6 @@
 #include "tools/placeholder_art/StandInSounds.h"
 
+#include "engine/audio/MixerDevice.h"
 #include "tools/placeholder_art/ToneSynth.h"
 #include "tools/placeholder_art/WavWriter.h"
 
@@ -17,7 +18,7 @@ namespace {
 using Note = ToneSynth::Note;
 
 // Raised whenever a generated clip changes.
-constexpr int kSynthVersion = 1;
+constexpr int kSynthVersion = 2;
 
 // Equal-tempered pitch of a MIDI note number (69 = A4, 440 Hz).
 double Pitch(int midi) {
@@ -176,7 +177,8 @@ std::vector<std::uint8_t> StandInSounds::Bytes(const Sound& sound, const Clip& c
     }
     double length = 0;
     const auto notes = NotesOf(clip.path, length);
-    return WavWriter::Mono16(ToneSynth::Render(notes, length), ToneSynth::kSampleRate);
+    // In the mixer's own format, so that loading a clip converts nothing.
+    return WavWriter::Pcm16(ToneSynth::Render(notes, length), ToneSynth::kSampleRate, engine::MixerDevice::Channels);
 }
 
 } // namespace zereziv::tools

@@ -1,15 +1,18 @@
 #pragma once
 
+#include "engine/audio/MixerDevice.h"
+
 #include <cstdint>
 #include <vector>
 
 namespace zereziv::tools {
 
 // Short stand-in sounds made of notes: each a sine with a little of its octave, a quick attack and
-// an exponential fade; ticks are bursts of seeded noise. Mono 16-bit samples, the same on every run.
+// an exponential fade; ticks are bursts of seeded noise. Mono 16-bit samples, the same on every run, at the
+// mixer's rate: the mixer then loads them without resampling.
 class ToneSynth {
 public:
-    static constexpr int kSampleRate = 22050;
+    static constexpr int kSampleRate = engine::MixerDevice::Frequency;
 
     struct Note {
         double start = 0;      // seconds

@@ -5,10 +5,10 @@
 
 namespace zereziv::tools {
 
-// The bytes of a RIFF WAVE file that holds mono 16-bit PCM samples as they are.
+// The bytes of a RIFF WAVE file of 16-bit PCM that plays mono samples as they are on each of its channels.
 class WavWriter {
 public:
-    static std::vector<std::uint8_t> Mono16(const std::vector<std::int16_t>& samples, int sampleRate);
+    static std::vector<std::uint8_t> Pcm16(const std::vector<std::int16_t>& mono, int sampleRate, int channels);
 };
 
 } // namespace zereziv::tools

@@ -12,20 +12,45 @@ std::string FolderIndex::Lower(std::string_view text) {
     return out;
 }
 
-const std::vector<FolderIndex::Entry>& FolderIndex::EntriesOf(const std::filesystem::path& folder) {
+void FolderIndex::Refresh() {
+    onlyWatched_ = true;
+    auto changes = watch_.TakeChanged();
+    if (changes.all) {
+        listings_.clear();
+        ++generation_;
+        return;
+    }
+    for (const auto& folder : changes.folders) {
+        listings_.erase(folder);
+    }
+    if (!changes.folders.empty()) {
+        ++generation_;
+    }
+}
+
+const FolderIndex::Listing* FolderIndex::ListingOf(const std::filesystem::path& folder) {
+    const std::string key = folder.string();
+    if (const auto known = listings_.find(key); known != listings_.end() && known->second.watched) {
+        return &known->second;
+    }
     std::error_code ec;
     const auto modified = std::filesystem::last_write_time(folder, ec);
     if (ec) {
-        static const std::vector<Entry> none;
-        listings_.erase(folder.string());
-        return none;
+        listings_.erase(key);
+        onlyWatched_ = false;
+        return nullptr;
     }
-    Listing& listing = listings_[folder.string()];
-    if (listing.modified == modified && !listing.entries.empty()) {
-        return listing.entries;
+    if (const auto known = listings_.find(key); known != listings_.end() && known->second.modified == modified) {
+        onlyWatched_ = false;
+        return &known->second;
     }
+    Listing& listing = listings_[key];
+    // Watched before it is read, so that a change made while it is read is not missed.
+    listing.watched = watch_.Watch(key);
+    onlyWatched_ = onlyWatched_ && listing.watched;
     listing.modified = modified;
     listing.entries.clear();
+    listing.byName.clear();
     for (const auto& item : std::filesystem::directory_iterator(folder, ec)) {
         Entry entry;
         entry.path = item.path();
@@ -34,9 +59,25 @@ const std::vector<FolderIndex::Entry>& FolderIndex::EntriesOf(const std::filesys
         entry.extension = entry.path.extension().string();
         entry.directory = item.is_directory(ec);
         entry.regularFile = item.is_regular_file(ec);
+        listing.byName.emplace(entry.path.filename().string(), listing.entries.size());
         listing.entries.push_back(std::move(entry));
     }
-    return listing.entries;
+    return &listing;
+}
+
+const std::vector<FolderIndex::Entry>& FolderIndex::EntriesOf(const std::filesystem::path& folder) {
+    static const std::vector<Entry> none;
+    const Listing* listing = ListingOf(folder);
+    return listing == nullptr ? none : listing->entries;
+}
+
+const FolderIndex::Entry* FolderIndex::Find(const std::filesystem::path& folder, std::string_view name) {
+    const Listing* listing = ListingOf(folder);
+    if (listing == nullptr) {
+        return nullptr;
+    }
+    const auto found = listing->byName.find(std::string(name));
+    return found == listing->byName.end() ? nullptr : &listing->entries[found->second];
 }
 
 } // namespace engine

@@ -35,6 +35,8 @@ const std::filesystem::path& Resources::root() const {
 
 void Resources::AddRoot(std::filesystem::path root) {
     roots_.push_back(std::move(root));
+    // A path missing from the roots so far may be in this one.
+    resolved_.clear();
 }
 
 std::optional<std::filesystem::path> Resources::ResolveIn(const std::filesystem::path& folder,
@@ -46,12 +48,11 @@ std::optional<std::filesystem::path> Resources::ResolveIn(const std::filesystem:
     auto slash = rest.find('/');
     const std::string_view segment = rest.substr(0, slash);
     const std::string_view remainder = slash == std::string_view::npos ? std::string_view{} : rest.substr(slash + 1);
-    std::error_code ec;
     if (remainder.empty()) {
         return folder / std::string(segment);
     }
     const auto exact = folder / std::string(segment);
-    if (std::filesystem::is_directory(exact, ec)) {
+    if (const auto* entry = folders_.Find(folder, segment); entry != nullptr && entry->directory) {
         if (auto found = ResolveIn(exact, remainder)) {
             return found;
         }
@@ -72,13 +73,30 @@ std::optional<std::filesystem::path> Resources::Resolve(std::string_view path,
     if (path.empty() || path.find("..") != std::string_view::npos) {
         return std::nullopt;
     }
+    folders_.Refresh();
+    if (resolvedGeneration_ != folders_.generation()) {
+        resolved_.clear();
+        resolvedGeneration_ = folders_.generation();
+    }
+    std::string key(path);
+    for (const auto& extension : extensions) {
+        key += '\0';
+        key += extension;
+    }
+    if (const auto known = resolved_.find(key); known != resolved_.end()) {
+        return known->second;
+    }
+    std::optional<std::filesystem::path> file;
     // Root order comes before case: a case-insensitive match in an earlier root wins.
     for (const auto& root : roots_) {
-        if (auto file = ResolveInRoot(root, path, extensions)) {
-            return file;
+        if ((file = ResolveInRoot(root, path, extensions))) {
+            break;
         }
     }
-    return std::nullopt;
+    if (folders_.onlyWatched()) {
+        resolved_.emplace(std::move(key), file);
+    }
+    return file;
 }
 
 std::optional<std::filesystem::path> Resources::ResolveInRoot(const std::filesystem::path& root, std::string_view path,
@@ -87,13 +105,11 @@ std::optional<std::filesystem::path> Resources::ResolveInRoot(const std::filesys
     if (!base) {
         return std::nullopt;
     }
-    std::error_code ec;
     const auto folder = base->parent_path();
     const auto stem = base->filename().string();
     for (const auto& ext : extensions) {
-        auto exact = folder / (stem + ext);
-        if (std::filesystem::is_regular_file(exact, ec)) {
-            return exact;
+        if (const auto* entry = folders_.Find(folder, stem + ext); entry != nullptr && entry->regularFile) {
+            return entry->path;
         }
     }
     // No exact-case file: look for one that differs only in case.
@@ -133,6 +149,7 @@ std::vector<Resources::FolderEntry> Resources::ListEntries(std::string_view fold
     while (!trimmed.empty() && trimmed.back() == '/') {
         trimmed.pop_back();
     }
+    folders_.Refresh();
     std::vector<FolderEntry> entries;
     // Resource paths (lower case) that an earlier root already gave.
     std::set<std::string> hidden;

@@ -3,6 +3,7 @@
 #include "engine/core/AsyncOperation.h"
 #include "engine/io/resources/FolderIndex.h"
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -119,8 +120,11 @@ private:
                                                    std::string_view rest) const;
 
     std::vector<std::filesystem::path> roots_;
-    // Lookups that ignore case read folders through it; it is a cache, so const lookups fill it.
+    // Lookups read folders through it; it is a cache, so const lookups fill it.
     mutable FolderIndex folders_;
+    // Answers of Resolve by path and extensions, made at folders_'s generation resolvedGeneration_.
+    mutable std::map<std::string, std::optional<std::filesystem::path>> resolved_;
+    mutable std::uint64_t resolvedGeneration_ = 0;
     std::vector<std::function<void()>> pendingLoads_;
     std::map<const void*, std::string> paths_;
     std::map<std::pair<std::type_index, std::string>, std::shared_ptr<void>> cache_;

@@ -100,6 +100,40 @@ TEST_F(Overlay, FilesAndFoldersAddedOrRemovedAfterALookupAreSeen) {
     EXPECT_EQ(resources.Resolve("art/MIXED", TextAsset::Extensions()), second_ / "art" / "MIXED.txt");
 }
 
+// Exact lookups answer from the remembered listings too, and see what changes on disk.
+TEST_F(Overlay, ExactLookupsSeeFilesAndFoldersThatChangeAfterALookup) {
+    Resources resources(std::vector<fs::path>{first_, second_});
+    const auto extensions = TextAsset::Extensions();
+    EXPECT_EQ(resources.Resolve("Art/Both", extensions), first_ / "Art" / "Both.txt");
+    EXPECT_EQ(resources.Resolve("art/sub/Deep", extensions), second_ / "art" / "sub" / "Deep.txt");
+    EXPECT_EQ(resources.Resolve("Extra/New", extensions), second_ / "Extra" / "New.txt");
+    EXPECT_EQ(resources.Resolve("Art/Newer", extensions), std::nullopt);
+
+    fs::remove(first_ / "Art" / "Both.txt");
+    Write(first_ / "Art" / "Newer.txt", "first-newer");
+    fs::remove_all(second_ / "art" / "sub");
+    Write(second_ / "art" / "sub" / "Other.txt", "second-other");
+    fs::rename(second_ / "Extra", second_ / "Moved");
+
+    EXPECT_EQ(resources.Resolve("Art/Both", extensions), second_ / "art" / "Both.txt");
+    EXPECT_EQ(resources.Resolve("Art/Newer", extensions), first_ / "Art" / "Newer.txt");
+    EXPECT_EQ(resources.Resolve("art/sub/Deep", extensions), std::nullopt);
+    EXPECT_EQ(resources.Resolve("art/sub/Other", extensions), second_ / "art" / "sub" / "Other.txt");
+    EXPECT_EQ(resources.Resolve("Extra/New", extensions), std::nullopt);
+    EXPECT_EQ(resources.Resolve("Moved/New", extensions), second_ / "Moved" / "New.txt");
+
+    // The moved folder's old name comes back as a new folder.
+    Write(second_ / "Extra" / "Again.txt", "second-again");
+    EXPECT_EQ(resources.Resolve("Extra/Again", extensions), second_ / "Extra" / "Again.txt");
+}
+
+TEST_F(Overlay, ARootAddedAfterALookupIsSearched) {
+    Resources resources(first_);
+    EXPECT_EQ(resources.Resolve("Art/Only", TextAsset::Extensions()), std::nullopt);
+    resources.AddRoot(second_);
+    EXPECT_EQ(resources.Resolve("Art/Only", TextAsset::Extensions()), second_ / "art" / "Only.txt");
+}
+
 TEST_F(Overlay, TheOrderOfTheRootsDecides) {
     Resources reversed(std::vector<fs::path>{second_, first_});
     EXPECT_EQ(reversed.Load<TextAsset>("Art/Both")->text(), "second-both");
