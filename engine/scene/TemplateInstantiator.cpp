@@ -52,6 +52,7 @@ GameObject* TemplateInstantiator::Build(const nlohmann::json& description, Trans
     }
     if (parent != nullptr) {
         root->transform().parent_ = parent;
+        Transform::PoseChanged();
         parent->children_.push_back(&root->transform());
     } else {
         world_.AddRoot(scene != nullptr ? *scene : *world_.activeScene(), *root);
@@ -138,6 +139,7 @@ GameObject* TemplateInstantiator::BuildObject(const nlohmann::json& description,
             for (const auto& child : *it) {
                 if (GameObject* built = BuildObject(child, place)) {
                     built->transform().parent_ = &obj.transform();
+                    Transform::PoseChanged();
                     obj.transform().children_.push_back(&built->transform());
                 }
             }

@@ -113,6 +113,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
         RemoveFromParentList();
     }
     parent_ = parent;
+    PoseChanged();
     if (parent != nullptr) {
         parent->children_.push_back(this);
         obj.scene_ = nullptr;
@@ -125,22 +126,31 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
         SetRotation(worldRotation);
         const Vector3 parentScale = parent != nullptr ? parent->lossyScale() : Vector3{1.0f, 1.0f, 1.0f};
         auto divide = [](float value, float by) { return by == 0.0f ? value : value / by; };
-        localScale_ = Vector3{divide(worldScale.x, parentScale.x), divide(worldScale.y, parentScale.y),
-                              divide(worldScale.z, parentScale.z)};
+        SetLocalScale(Vector3{divide(worldScale.x, parentScale.x), divide(worldScale.y, parentScale.y),
+                              divide(worldScale.z, parentScale.z)});
     }
     OnParentChanged(worldPositionStays);
     w.lifecycle().RefreshHierarchy(obj);
 }
 
 Matrix4x4 Transform::localToWorldMatrix() const {
-    Matrix4x4 local = Matrix4x4::TRS(localPosition_, localRotation_, localScale_);
-    return parent_ != nullptr ? parent_->localToWorldMatrix() * local : local;
+    if (localToWorldGeneration_ != poseGeneration_) {
+        Matrix4x4 local = Matrix4x4::TRS(localPosition_, localRotation_, localScale_);
+        localToWorld_ = parent_ != nullptr ? parent_->localToWorldMatrix() * local : local;
+        localToWorldGeneration_ = poseGeneration_;
+    }
+    return localToWorld_;
 }
 
 Matrix4x4 Transform::worldToLocalMatrix() const {
-    // Built from the inverse of each level, so that a flattened (zero-scale) axis does not lose the others.
-    Matrix4x4 local = Matrix4x4::InverseTRS(localPosition_, localRotation_, localScale_);
-    return parent_ != nullptr ? local * parent_->worldToLocalMatrix() : local;
+    if (worldToLocalGeneration_ != poseGeneration_) {
+        // Built from the inverse of each level, so that a flattened (zero-scale) axis does not lose the
+        // others.
+        Matrix4x4 local = Matrix4x4::InverseTRS(localPosition_, localRotation_, localScale_);
+        worldToLocal_ = parent_ != nullptr ? local * parent_->worldToLocalMatrix() : local;
+        worldToLocalGeneration_ = poseGeneration_;
+    }
+    return worldToLocal_;
 }
 
 Vector3 Transform::position() const {
@@ -148,7 +158,8 @@ Vector3 Transform::position() const {
 }
 
 void Transform::SetPosition(const Vector3& position) {
-    localPosition_ = parent_ != nullptr ? parent_->worldToLocalMatrix().MultiplyPoint3x4(position) : position;
+    SetLocalPosition(parent_ != nullptr ? parent_->worldToLocalMatrix().MultiplyPoint3x4(position)
+                                        : position);
 }
 
 Quaternion Transform::rotation() const {
@@ -156,7 +167,7 @@ Quaternion Transform::rotation() const {
 }
 
 void Transform::SetRotation(const Quaternion& rotation) {
-    localRotation_ = parent_ != nullptr ? Quaternion::Inverse(parent_->rotation()) * rotation : rotation;
+    SetLocalRotation(parent_ != nullptr ? Quaternion::Inverse(parent_->rotation()) * rotation : rotation);
 }
 
 Vector3 Transform::lossyScale() const {

@@ -6,6 +6,7 @@
 #include "engine/scene/Component.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -37,13 +38,22 @@ public:
 
     // Local pose.
     Vector3 localPosition() const { return localPosition_; }
-    void SetLocalPosition(const Vector3& position) { localPosition_ = position; }
+    void SetLocalPosition(const Vector3& position) {
+        localPosition_ = position;
+        PoseChanged();
+    }
     Quaternion localRotation() const { return localRotation_; }
-    void SetLocalRotation(const Quaternion& rotation) { localRotation_ = rotation; }
+    void SetLocalRotation(const Quaternion& rotation) {
+        localRotation_ = rotation;
+        PoseChanged();
+    }
     Vector3 localEulerAngles() const { return localRotation_.eulerAngles(); }
-    void SetLocalEulerAngles(const Vector3& euler) { localRotation_ = Quaternion::Euler(euler); }
+    void SetLocalEulerAngles(const Vector3& euler) { SetLocalRotation(Quaternion::Euler(euler)); }
     Vector3 localScale() const { return localScale_; }
-    void SetLocalScale(const Vector3& scale) { localScale_ = scale; }
+    void SetLocalScale(const Vector3& scale) {
+        localScale_ = scale;
+        PoseChanged();
+    }
 
     // World pose.
     Vector3 position() const;
@@ -66,6 +76,11 @@ public:
     Vector3 InverseTransformPoint(const Vector3& point) const;
 
 protected:
+    // World values are kept until any transform's pose, parent or rectangle changes: one count for all
+    // transforms, since a change of one moves every descendant.
+    static void PoseChanged() { ++poseGeneration_; }
+    static std::uint64_t poseGeneration() { return poseGeneration_; }
+
     // Lets a rectangle transform recompute its own values after a parent change.
     virtual void OnParentChanged(bool /*worldPositionStays*/) {}
 
@@ -82,6 +97,12 @@ private:
     Vector3 localPosition_{0.0f, 0.0f, 0.0f};
     Quaternion localRotation_ = Quaternion::identity();
     Vector3 localScale_{1.0f, 1.0f, 1.0f};
+
+    inline static std::uint64_t poseGeneration_ = 1;
+    mutable Matrix4x4 localToWorld_;
+    mutable std::uint64_t localToWorldGeneration_ = 0;
+    mutable Matrix4x4 worldToLocal_;
+    mutable std::uint64_t worldToLocalGeneration_ = 0;
 };
 
 } // namespace engine

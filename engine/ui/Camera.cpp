@@ -5,6 +5,7 @@
 #include "engine/math/Quaternion.h"
 #include "engine/scene/Find.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/LiveObjects.h"
 #include "engine/scene/World.h"
 #include "engine/ui/ScreenSize.h"
 
@@ -51,9 +52,11 @@ Camera* Camera::main() {
 std::vector<Camera*> Camera::allCameras() {
     std::vector<Camera*> cameras;
     if (World* world = World::CurrentOrNull()) {
-        for (Camera* camera : FindObjectsOfType<Camera>(*world)) {
-            if (camera->enabled()) {
-                cameras.push_back(camera);
+        for (const PlacedObject& placed : LiveObjectsInWalkOrder<Camera>(*world)) {
+            for (Camera* camera : placed.object->GetComponents<Camera>()) {
+                if (camera->enabled()) {
+                    cameras.push_back(camera);
+                }
             }
         }
     }

@@ -1,6 +1,7 @@
 #pragma once
 
-#include <cstddef>
+#include "engine/scene/TreePlace.h"
+
 #include <vector>
 
 namespace engine {
@@ -20,7 +21,7 @@ struct CanvasBatch {
     // From the camera along its view: the plane distance of a camera canvas, the depth of a world canvas.
     float distance = 0.0f;
     // The canvas object's place among the active objects in scene pre-order.
-    std::size_t sceneOrder = 0;
+    TreePlace sceneOrder;
     std::vector<Graphic*> graphics;
 };
 

@@ -1,6 +1,6 @@
 #include "engine/ui/CanvasOrder.h"
 
-#include "engine/scene/Find.h"
+#include "engine/scene/LiveObjects.h"
 #include "engine/ui/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
@@ -60,22 +60,21 @@ bool CanvasOrder::Below(const CanvasBatch& a, const CanvasBatch& b) {
 
 std::vector<CanvasBatch> CanvasOrder::Collect(World& world) {
     std::vector<CanvasBatch> batches;
-    std::size_t index = 0;
-    VisitObjects(world, true, [&](GameObject& obj) {
-        ++index;
+    for (PlacedObject& placed : LiveObjectsInWalkOrder<Canvas>(world)) {
+        GameObject& obj = *placed.object;
         Canvas* canvas = OwnSortingCanvas(obj);
         if (canvas == nullptr) {
-            return false;
+            continue;
         }
         CanvasBatch batch;
         batch.canvas = canvas;
         batch.overlay = canvas->effectiveRenderMode() == RenderMode::ScreenSpaceOverlay;
         batch.camera = canvas->eventCamera();
         batch.sortingOrder = canvas->sortingOrder();
-        batch.sceneOrder = index;
+        batch.sceneOrder = std::move(placed.place);
         if (!batch.overlay) {
             if (batch.camera == nullptr) {
-                return false;
+                continue;
             }
             const Canvas& root = canvas->rootCanvas();
             if (root.effectiveRenderMode() == RenderMode::ScreenSpaceCamera) {
@@ -87,8 +86,7 @@ std::vector<CanvasBatch> CanvasOrder::Collect(World& world) {
         }
         CollectGraphics(obj.transform(), true, batch.graphics);
         batches.push_back(std::move(batch));
-        return false;
-    });
+    }
     std::stable_sort(batches.begin(), batches.end(), Below);
     return batches;
 }

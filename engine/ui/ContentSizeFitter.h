@@ -2,6 +2,7 @@
 
 #include "engine/math/Vector2.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/InstanceList.h"
 #include "engine/text/EnumNames.h"
 
 #include <optional>
@@ -10,7 +11,7 @@ namespace engine {
 
 // Resizes its rectangle to the preferred size of its content: the layout group on its object, or else its
 // layout element's preferred sizes.
-class ContentSizeFitter : public Behaviour {
+class ContentSizeFitter : public Behaviour, public InstanceList<ContentSizeFitter> {
 public:
     enum class FitMode { Unconstrained, MinSize, PreferredSize };
 

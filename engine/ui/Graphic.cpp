@@ -11,7 +11,12 @@ const std::shared_ptr<UiMaterial>& Graphic::material() const {
 }
 
 RectTransform* Graphic::rectTransform() const {
-    return dynamic_cast<RectTransform*>(&transform());
+    Transform* own = &transform();
+    if (castFor_ != own) {
+        rectTransform_ = dynamic_cast<RectTransform*>(own);
+        castFor_ = own;
+    }
+    return rectTransform_;
 }
 
 Canvas* Graphic::canvas() const {

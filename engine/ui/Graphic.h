@@ -2,9 +2,11 @@
 
 #include "engine/math/Color.h"
 #include "engine/scene/Component.h"
+#include "engine/ui/UiDrawItem.h"
 #include "engine/ui/UiMaterial.h"
 
 #include <memory>
+#include <optional>
 
 namespace engine {
 
@@ -33,6 +35,8 @@ public:
 
     // nullptr when the object has a plain transform.
     RectTransform* rectTransform() const;
+    // How the canvas draws it; none for a graphic it does not draw.
+    virtual std::optional<UiDrawItem::Kind> drawnAs() const { return std::nullopt; }
     Canvas* canvas() const;
 
     // Sizes the rectangle to the graphic's own content, when it has one.
@@ -41,6 +45,9 @@ public:
 private:
     std::shared_ptr<UiMaterial> material_;
     float rendererAlpha_ = 1.0f;
+    // The cast is asked for every drawn graphic every frame; kept for the transform it was made for.
+    mutable const Transform* castFor_ = nullptr;
+    mutable RectTransform* rectTransform_ = nullptr;
 };
 
 } // namespace engine

@@ -14,6 +14,7 @@ class Sprite;
 // A sprite drawn in its rectangle, tinted by the colour. Without a sprite it is a plain coloured rectangle.
 class Image : public Graphic {
 public:
+    std::optional<UiDrawItem::Kind> drawnAs() const override { return UiDrawItem::Kind::Image; }
     enum class Type { Simple, Sliced, Tiled, Filled };
     enum class FillMethod { Horizontal, Vertical, Radial90, Radial180, Radial360 };
 

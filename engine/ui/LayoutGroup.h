@@ -2,6 +2,7 @@
 
 #include "engine/math/Vector2.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/InstanceList.h"
 #include "engine/ui/RectOffset.h"
 #include "engine/ui/TextAnchor.h"
 
@@ -13,7 +14,7 @@ class RectTransform;
 
 // Places the active children of its rectangle in sibling order. Children keep their own sizes unless the
 // group sets them (a grid's cells); each placed child is anchored to the group's top-left corner.
-class LayoutGroup : public Behaviour {
+class LayoutGroup : public Behaviour, public InstanceList<LayoutGroup> {
 public:
     RectOffset padding;
     TextAnchor childAlignment = TextAnchor::UpperLeft;

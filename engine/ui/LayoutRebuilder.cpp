@@ -2,10 +2,14 @@
 
 #include "engine/ui/Canvas.h"
 
-#include "engine/scene/Find.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/TreePlace.h"
 #include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectTransform.h"
+
+#include <algorithm>
+#include <optional>
 
 namespace engine {
 namespace {
@@ -43,15 +47,64 @@ void CollectBelow(Transform& at, Controllers& out) {
     }
 }
 
+// An object with layout controllers as a walk of the active root canvases' trees meets it: the canvas's
+// place among the live canvases, then the object's place in the world.
+struct LayoutPlace {
+    std::size_t canvas;
+    TreePlace place;
+    GameObject* object;
+};
+
+template <class T> void AddHolders(World& world, std::vector<GameObject*>& holders) {
+    for (T* live : T::Live()) {
+        GameObject& object = live->gameObject();
+        if (&object.world() == &world && object.activeInHierarchy() &&
+            std::find(holders.begin(), holders.end(), &object) == holders.end()) {
+            holders.push_back(&object);
+        }
+    }
+}
+
+// Every meeting of an active object holding a fitter or a group in the trees of the active root canvases
+// (once for each such canvas above it or on it), in the order walking those trees one by one would meet them.
+std::vector<LayoutPlace> LayoutPlaces(World& world) {
+    std::vector<GameObject*> holders;
+    AddHolders<ContentSizeFitter>(world, holders);
+    AddHolders<LayoutGroup>(world, holders);
+    std::vector<LayoutPlace> places;
+    if (holders.empty()) {
+        return places;
+    }
+    const std::vector<Canvas*> canvases = Canvas::Live();
+    for (GameObject* holder : holders) {
+        const std::optional<TreePlace> place = TreePlace::Of(*holder);
+        if (!place) {
+            continue;
+        }
+        for (const Transform* t = &holder->transform(); t != nullptr; t = t->parent()) {
+            for (Canvas* canvas : t->gameObject().GetComponents<Canvas>()) {
+                if (canvas->isRootCanvas()) {
+                    const auto index = static_cast<std::size_t>(
+                        std::find(canvases.begin(), canvases.end(), canvas) - canvases.begin());
+                    places.push_back({index, *place, holder});
+                }
+            }
+        }
+    }
+    std::sort(places.begin(), places.end(), [](const LayoutPlace& a, const LayoutPlace& b) {
+        return a.canvas != b.canvas ? a.canvas < b.canvas : a.place < b.place;
+    });
+    return places;
+}
+
 } // namespace
 
 void LayoutRebuilder::Rebuild(World& world) {
-    // Layouts live under canvases: walk the trees of the active root canvases only.
+    // Layouts live under canvases: only objects holding layout controllers in the active root canvases'
+    // trees.
     Controllers controllers;
-    for (Canvas* canvas : Canvas::Live()) {
-        if (&canvas->world() == &world && canvas->gameObject().activeInHierarchy() && canvas->isRootCanvas()) {
-            CollectBelow(canvas->transform(), controllers);
-        }
+    for (const LayoutPlace& place : LayoutPlaces(world)) {
+        controllers.Add(*place.object);
     }
     controllers.FitDeepestFirst();
     std::unordered_map<std::uint64_t, std::vector<float>> arranged;

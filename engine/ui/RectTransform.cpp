@@ -10,9 +10,13 @@ Rect RectTransform::parentRect() const {
 }
 
 Rect RectTransform::rect() const {
-    const Rect outer = parentRect();
-    const Vector2 size = Vector2::Scale(outer.size(), anchorMax_ - anchorMin_) + sizeDelta_;
-    return Rect{-pivot_.x * size.x, -pivot_.y * size.y, size.x, size.y};
+    if (rectGeneration_ != poseGeneration()) {
+        const Rect outer = parentRect();
+        const Vector2 size = Vector2::Scale(outer.size(), anchorMax_ - anchorMin_) + sizeDelta_;
+        rect_ = Rect{-pivot_.x * size.x, -pivot_.y * size.y, size.x, size.y};
+        rectGeneration_ = poseGeneration();
+    }
+    return rect_;
 }
 
 Vector2 RectTransform::AnchorReference() const {

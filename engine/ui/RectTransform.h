@@ -6,6 +6,7 @@
 #include "engine/scene/Transform.h"
 
 #include <array>
+#include <cstdint>
 #include <utility>
 #include <vector>
 
@@ -73,6 +74,7 @@ private:
         std::vector<Kept> kept;
         Keep(*this, kept);
         std::forward<Change>(change)();
+        PoseChanged();
         Restore(kept);
     }
     static void Keep(RectTransform& rect, std::vector<Kept>& kept);
@@ -82,6 +84,9 @@ private:
     Vector2 anchorMax_{0.5f, 0.5f};
     Vector2 pivot_{0.5f, 0.5f};
     Vector2 sizeDelta_{100.0f, 100.0f};
+
+    mutable Rect rect_;
+    mutable std::uint64_t rectGeneration_ = 0;
 };
 
 } // namespace engine

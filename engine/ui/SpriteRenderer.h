@@ -3,6 +3,7 @@
 #include "engine/math/Color.h"
 #include "engine/math/Vector3.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/InstanceList.h"
 #include "engine/ui/SpriteInfo.h"
 
 #include <array>
@@ -15,7 +16,7 @@ namespace engine {
 class Sprite;
 
 // A sprite placed in the world by its object's transform, sorted with camera canvases by sorting order.
-class SpriteRenderer : public Behaviour {
+class SpriteRenderer : public Behaviour, public InstanceList<SpriteRenderer> {
 public:
     std::shared_ptr<Sprite> sprite;
     Color color = Color::white();

@@ -11,6 +11,7 @@ namespace engine {
 // A UTF-8 text drawn in its rectangle with a font by name. Headless runs keep the state only.
 class Text : public Graphic {
 public:
+    std::optional<UiDrawItem::Kind> drawnAs() const override { return UiDrawItem::Kind::Text; }
     enum class FontStyle { Normal, Bold, Italic, BoldAndItalic };
     enum class HorizontalWrapMode { Wrap, Overflow };
     enum class VerticalWrapMode { Truncate, Overflow };

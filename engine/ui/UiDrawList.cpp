@@ -1,6 +1,6 @@
 #include "engine/ui/UiDrawList.h"
 
-#include "engine/scene/Find.h"
+#include "engine/scene/LiveObjects.h"
 #include "engine/ui/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -15,6 +15,7 @@
 #include "engine/ui/Text.h"
 
 #include <algorithm>
+#include <unordered_map>
 
 namespace engine {
 namespace {
@@ -54,18 +55,17 @@ Rect Intersect(const Rect& a, const Rect& b) {
                             std::max(yMin, std::min(a.yMax(), b.yMax())));
 }
 
-std::optional<Rect> ClipOf(const Graphic& graphic, const CanvasBatch& batch) {
+// The masks' clip of the graphics below parent in the batch.
+std::optional<Rect> ClipBelow(const Transform& parent, const CanvasBatch& batch) {
     std::optional<Rect> clip;
     const GameObject& top = batch.canvas->gameObject();
-    if (&graphic.gameObject() == &top) {
-        return clip;
-    }
-    for (const Transform* t = graphic.transform().parent(); t != nullptr; t = t->parent()) {
-        const auto* rect = dynamic_cast<const RectTransform*>(t);
-        if (rect != nullptr && (EnabledOn<Mask>(t->gameObject()) != nullptr ||
-                                EnabledOn<RectMask2D>(t->gameObject()) != nullptr)) {
-            const Rect area = Bounding(ToScreen(batch.camera, rect->GetWorldCorners()));
-            clip = clip ? Intersect(*clip, area) : area;
+    for (const Transform* t = &parent; t != nullptr; t = t->parent()) {
+        if (EnabledOn<Mask>(t->gameObject()) != nullptr ||
+            EnabledOn<RectMask2D>(t->gameObject()) != nullptr) {
+            if (const auto* rect = dynamic_cast<const RectTransform*>(t)) {
+                const Rect area = Bounding(ToScreen(batch.camera, rect->GetWorldCorners()));
+                clip = clip ? Intersect(*clip, area) : area;
+            }
         }
         if (&t->gameObject() == &top) {
             break;
@@ -74,7 +74,30 @@ std::optional<Rect> ClipOf(const Graphic& graphic, const CanvasBatch& batch) {
     return clip;
 }
 
+// Siblings share their clip, so it is worked out once for each parent of the batch.
+class BatchClips {
+public:
+    explicit BatchClips(const CanvasBatch& batch) : batch_(batch) {}
+
+    std::optional<Rect> Of(const Graphic& graphic) {
+        const Transform* parent = graphic.transform().parent();
+        if (&graphic.gameObject() == &batch_.canvas->gameObject() || parent == nullptr) {
+            return std::nullopt;
+        }
+        auto [at, added] = byParent_.try_emplace(parent);
+        if (added) {
+            at->second = ClipBelow(*parent, batch_);
+        }
+        return at->second;
+    }
+
+private:
+    const CanvasBatch& batch_;
+    std::unordered_map<const Transform*, std::optional<Rect>> byParent_;
+};
+
 void EmitBatch(const CanvasBatch& batch, std::vector<UiDrawItem>& out) {
+    BatchClips clips(batch);
     for (const Graphic* graphic : batch.graphics) {
         const RectTransform* rect = graphic->rectTransform();
         if (rect == nullptr) {
@@ -84,23 +107,19 @@ void EmitBatch(const CanvasBatch& batch, std::vector<UiDrawItem>& out) {
             mask != nullptr && !mask->showMaskGraphic) {
             continue;
         }
-        UiDrawItem item;
-        if (dynamic_cast<const Image*>(graphic) != nullptr) {
-            item.kind = UiDrawItem::Kind::Image;
-        } else if (dynamic_cast<const RawImage*>(graphic) != nullptr) {
-            item.kind = UiDrawItem::Kind::RawImage;
-        } else if (dynamic_cast<const Text*>(graphic) != nullptr) {
-            item.kind = UiDrawItem::Kind::Text;
-        } else {
+        const std::optional<UiDrawItem::Kind> kind = graphic->drawnAs();
+        if (!kind) {
             continue;
         }
+        UiDrawItem item;
+        item.kind = *kind;
         item.component = graphic;
         item.camera = batch.camera;
         item.worldCorners = rect->GetWorldCorners();
         item.screenCorners = ToScreen(batch.camera, item.worldCorners);
         item.color = graphic->color;
         item.color.a *= CanvasGroup::AlphaOf(graphic->gameObject()) * graphic->rendererAlpha();
-        item.clip = ClipOf(*graphic, batch);
+        item.clip = clips.Of(*graphic);
         item.material = graphic->material().get();
         item.sortingOrder = batch.sortingOrder;
         out.push_back(item);
@@ -109,7 +128,7 @@ void EmitBatch(const CanvasBatch& batch, std::vector<UiDrawItem>& out) {
 
 struct SpriteEntry {
     const SpriteRenderer* renderer;
-    std::size_t sceneOrder;
+    TreePlace sceneOrder;
 };
 
 // One thing sorted among a camera's content: a canvas batch or a sprite renderer.
@@ -118,21 +137,18 @@ struct CameraEntry {
     const SpriteRenderer* sprite = nullptr;
     int sortingOrder = 0;
     float distance = 0.0f;
-    std::size_t sceneOrder = 0;
+    const TreePlace* sceneOrder = nullptr;
 };
 
 std::vector<SpriteEntry> EnabledSprites(World& world) {
     std::vector<SpriteEntry> sprites;
-    std::size_t index = 0;
-    VisitObjects(world, true, [&](GameObject& obj) {
-        ++index;
-        for (const SpriteRenderer* renderer : obj.GetComponents<SpriteRenderer>()) {
+    for (const PlacedObject& placed : LiveObjectsInWalkOrder<SpriteRenderer>(world)) {
+        for (const SpriteRenderer* renderer : placed.object->GetComponents<SpriteRenderer>()) {
             if (renderer->enabled()) {
-                sprites.push_back({renderer, index});
+                sprites.push_back({renderer, placed.place});
             }
         }
-        return false;
-    });
+    }
     return sprites;
 }
 
@@ -142,7 +158,7 @@ void EmitCamera(const Camera& camera, const std::vector<CanvasBatch>& batches,
     std::vector<CameraEntry> entries;
     for (const CanvasBatch& batch : batches) {
         if (!batch.overlay && batch.camera == &camera) {
-            entries.push_back({&batch, nullptr, batch.sortingOrder, batch.distance, batch.sceneOrder});
+            entries.push_back({&batch, nullptr, batch.sortingOrder, batch.distance, &batch.sceneOrder});
         }
     }
     for (const SpriteEntry& sprite : sprites) {
@@ -150,7 +166,7 @@ void EmitCamera(const Camera& camera, const std::vector<CanvasBatch>& batches,
             const float distance =
                 Vector3::Dot(sprite.renderer->transform().position() - eye.position(), eye.forward());
             entries.push_back(
-                {nullptr, sprite.renderer, sprite.renderer->sortingOrder(), distance, sprite.sceneOrder});
+                {nullptr, sprite.renderer, sprite.renderer->sortingOrder(), distance, &sprite.sceneOrder});
         }
     }
     std::stable_sort(entries.begin(), entries.end(), [](const CameraEntry& a, const CameraEntry& b) {
@@ -160,7 +176,7 @@ void EmitCamera(const Camera& camera, const std::vector<CanvasBatch>& batches,
         if (a.distance != b.distance) {
             return a.distance > b.distance;
         }
-        return a.sceneOrder < b.sceneOrder;
+        return *a.sceneOrder < *b.sceneOrder;
     });
     for (const CameraEntry& entry : entries) {
         if (entry.batch != nullptr) {
