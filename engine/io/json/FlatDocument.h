@@ -24,7 +24,7 @@ public:
     // False with "malformed JSON: ..." when the text is not one JSON value. The nodes of an earlier
     // parse are no longer valid.
     bool Parse(std::string_view text, std::string& error);
-    // The value of the last parse that went well.
+    // The parsed value; only after a parse that went well.
     Node Root() const;
 
     // The parser's events.
