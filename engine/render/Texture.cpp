@@ -94,12 +94,25 @@ void Texture::EnsureDecoded() const {
     decoded_ = true;
     pixels_.assign(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_), Color32{});
     std::string error;
-    SdlSurfacePtr rgba = DecodeSurface(encoded_, SDL_PIXELFORMAT_RGBA32, error);
+    const auto bytes = ReadFile(error);
+    SdlSurfacePtr rgba = bytes.empty() ? nullptr : DecodeSurface(bytes, SDL_PIXELFORMAT_RGBA32, error);
     if (!rgba || rgba->w != width_ || rgba->h != height_ || !CopyRows(*rgba)) {
         Debug::LogError("cannot decode PNG image " + name_ + ": " + (rgba ? "its size changed" : error));
         // It would fail the same way again.
-        encoded_.clear();
+        file_.clear();
     }
+}
+
+std::vector<std::uint8_t> Texture::ReadFile(std::string& error) const {
+    std::ifstream in(file_, std::ios::binary | std::ios::ate);
+    const std::streamoff size = in ? static_cast<std::streamoff>(in.tellg()) : -1;
+    // Read in one call: a game decodes hundreds of pictures while it starts.
+    std::vector<std::uint8_t> bytes(size > 0 ? static_cast<std::size_t>(size) : 0);
+    if (size <= 0 || !in.seekg(0) || !in.read(reinterpret_cast<char*>(bytes.data()), size)) {
+        error = "cannot read " + file_.string();
+        return {};
+    }
+    return bytes;
 }
 
 bool Texture::CopyRows(SDL_Surface& rgba) const {
@@ -117,15 +130,15 @@ bool Texture::CopyRows(SDL_Surface& rgba) const {
 
 void Texture::Own() {
     EnsureDecoded();
-    encoded_.clear();
-    encoded_.shrink_to_fit();
+    file_.clear();
 }
 
 SdlSurfacePtr Texture::ToSurface(std::uint32_t format) const {
     std::string error;
     // A readable picture keeps what it decodes; any other goes straight into the surface.
     if (!decoded_ && !readable_) {
-        SdlSurfacePtr surface = DecodeSurface(encoded_, format, error);
+        const auto bytes = ReadFile(error);
+        SdlSurfacePtr surface = bytes.empty() ? nullptr : DecodeSurface(bytes, format, error);
         if (surface && surface->w == width_ && surface->h == height_) {
             return surface;
         }
@@ -142,7 +155,7 @@ SdlSurfacePtr Texture::ToSurface(std::uint32_t format) const {
 }
 
 void Texture::ReleaseAfterUpload() const {
-    if (readable_ || encoded_.empty() || !decoded_) {
+    if (readable_ || file_.empty() || !decoded_) {
         return;
     }
     decoded_ = false;
@@ -238,7 +251,7 @@ bool Texture::Decode(std::span<const std::uint8_t> bytes, std::string& error) {
     height_ = rgba->h;
     format_ = TextureFormat::ARGB32;
     decoded_ = true;
-    encoded_.clear();
+    file_.clear();
     pixels_.assign(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_), Color32{});
     if (!CopyRows(*rgba)) {
         error = SDL_GetError();
@@ -280,17 +293,17 @@ const std::vector<std::string>& Texture::Extensions() {
 }
 
 std::shared_ptr<Texture> Texture::LoadFromFile(const std::filesystem::path& file, const std::string& name) {
-    std::ifstream in(file, std::ios::binary | std::ios::ate);
-    const std::streamoff size = in ? static_cast<std::streamoff>(in.tellg()) : -1;
-    // Read in one call: a game loads thousands of pictures while it starts.
-    std::vector<std::uint8_t> bytes(size > 0 ? static_cast<std::size_t>(size) : 0);
-    if (size < 0 || !in.seekg(0) || !in.read(reinterpret_cast<char*>(bytes.data()), size)) {
+    // Only the header: the pixels are read when they are first needed.
+    std::uint8_t header[kPngSizeEnd] = {};
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
         Debug::LogError("cannot read image " + file.string());
         return nullptr;
     }
+    in.read(reinterpret_cast<char*>(header), static_cast<std::streamsize>(kPngSizeEnd));
     int width = 0;
     int height = 0;
-    if (!PngSize(bytes, width, height)) {
+    if (!PngSize(std::span<const std::uint8_t>(header, static_cast<std::size_t>(in.gcount())), width, height)) {
         Debug::LogError("cannot decode PNG image " + file.string() + ": not a PNG file");
         return nullptr;
     }
@@ -299,7 +312,7 @@ std::shared_ptr<Texture> Texture::LoadFromFile(const std::filesystem::path& file
     texture->height_ = height;
     texture->format_ = TextureFormat::ARGB32;
     texture->decoded_ = false;
-    texture->encoded_ = std::move(bytes);
+    texture->file_ = file;
     texture->version_ = 1;
     texture->SetName(name);
     return texture;

@@ -22,9 +22,10 @@ enum class TextureFormat { RGB24, ARGB32, RGBA32 };
 // renderer's frame does. Drawing sees the pixels as of the last Apply (or image load); RGB24 keeps
 // every alpha at 255.
 //
-// A picture loaded from a file keeps only its PNG bytes until its pixels are first needed (drawn or
-// read); once a renderer has uploaded them they are dropped again unless the texture is readable, and
-// a later read decodes them anew. Setting a pixel makes the texture hold its pixels for good.
+// A picture loaded from a file keeps only the file's name and the size its header gives until its pixels
+// are first needed (drawn or read), when it reads and decodes the file; once a renderer has uploaded them
+// they are dropped again unless the texture is readable, and a later read decodes the file anew. Setting
+// a pixel makes the texture hold its pixels for good.
 class Texture {
 public:
     // Black, transparent unless RGB24; negative sizes count as 0.
@@ -49,7 +50,7 @@ public:
     bool isReadable() const { return readable_; }
     void SetReadable(bool readable) { readable_ = readable; }
     // Whether the pixels are in memory now (a picture not yet decoded, or released after its upload,
-    // holds only its file's bytes).
+    // holds only its file's name).
     bool holdsPixels() const { return decoded_; }
     // For renderers: the pixels as a surface in format, decoded from the file straight into it when the
     // texture does not hold them; nullptr (logged) when that fails.
@@ -87,8 +88,10 @@ private:
         return static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) + static_cast<std::size_t>(x);
     }
     bool Decode(std::span<const std::uint8_t> bytes, std::string& error);
-    // Decodes the file's bytes into pixels_ when they are not held; an undecodable picture reads clear.
+    // Decodes the file into pixels_ when they are not held; an undecodable picture reads clear.
     void EnsureDecoded() const;
+    // The bytes of file_; empty, with the reason in error, when it cannot be read.
+    std::vector<std::uint8_t> ReadFile(std::string& error) const;
     // The surface's rows into pixels_, which has the surface's size; false when it cannot be read.
     bool CopyRows(SDL_Surface& rgba) const;
     // Called before a pixel changes: the file's bytes no longer describe the pixels.
@@ -102,8 +105,8 @@ private:
     std::uint64_t version_ = 0;
     mutable std::vector<Color32> pixels_;
     mutable bool decoded_ = true;
-    // The PNG file's bytes of a picture whose pixels can be decoded again; empty otherwise.
-    mutable std::vector<std::uint8_t> encoded_;
+    // The PNG file of a picture whose pixels can be decoded again; empty otherwise.
+    mutable std::filesystem::path file_;
     bool readable_ = false;
 };
 

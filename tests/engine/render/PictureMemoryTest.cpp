@@ -78,6 +78,26 @@ TEST_F(PictureMemory, APictureChangedInCodeKeepsItsPixels) {
     EXPECT_EQ(render_test::PixelAt(renderer, 31, 0), Color32(0, 0, 255, 255));
 }
 
+// Loading reads only the file's header: the file is read when the pixels are first needed, and again
+// when they are needed after their release.
+TEST_F(PictureMemory, APictureReadsItsFileWhenItsPixelsAreNeeded) {
+    const auto texture = Load();
+    ASSERT_NE(texture, nullptr);
+    std::filesystem::remove(root_ / "Icon.png");
+    EXPECT_EQ(texture->width(), 32);
+    EXPECT_EQ(Errors(), 0u);
+    EXPECT_EQ(texture->GetPixel32(31, 0), Color32());
+    EXPECT_EQ(Errors(), 1u);
+
+    WriteBytes(root_ / "Icon.png", ReadBytes(DataFile("gradient_rgb.png")));
+    const auto again = Load();
+    SoftwareRenderer renderer(32, 32);
+    Draw(renderer, *again);
+    EXPECT_FALSE(again->holdsPixels());
+    EXPECT_EQ(again->pixels(), reference_.pixels());
+    EXPECT_EQ(Errors(), 1u);
+}
+
 TEST_F(PictureMemory, APictureWhoseDataDoesNotDecodeReportsOnceAndReadsClear) {
     auto bytes = ReadBytes(DataFile("gradient_rgb.png"));
     bytes.resize(40);
