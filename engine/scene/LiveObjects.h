@@ -22,9 +22,7 @@ template <class T> std::vector<PlacedObject> LiveObjectsInWalkOrder(World& world
     std::vector<PlacedObject> found;
     for (T* live : T::Live()) {
         GameObject& object = live->gameObject();
-        if (&object.world() != &world ||
-            std::any_of(found.begin(), found.end(),
-                        [&](const PlacedObject& seen) { return seen.object == &object; })) {
+        if (&object.world() != &world) {
             continue;
         }
         if (auto place = TreePlace::Of(object)) {
@@ -33,6 +31,10 @@ template <class T> std::vector<PlacedObject> LiveObjectsInWalkOrder(World& world
     }
     std::sort(found.begin(), found.end(),
               [](const PlacedObject& a, const PlacedObject& b) { return a.place < b.place; });
+    // An object holding two of them has one place: its entries are neighbours now.
+    found.erase(std::unique(found.begin(), found.end(),
+                            [](const PlacedObject& a, const PlacedObject& b) { return a.object == b.object; }),
+                found.end());
     return found;
 }
 
