@@ -29,11 +29,13 @@ function(zz_tests)
   add_executable(${ARG_NAME} ${_sources})
   target_link_libraries(${ARG_NAME} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gtest_main GTest::gmock)
   target_compile_definitions(${ARG_NAME} PRIVATE ZZ_TEST_DATA_DIR="${CMAKE_CURRENT_SOURCE_DIR}/data")
-  gtest_discover_tests(${ARG_NAME} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT ${ARG_TIMEOUT})
+  gtest_discover_tests(${ARG_NAME} DISCOVERY_TIMEOUT 60
+                       PROPERTIES TIMEOUT ${ARG_TIMEOUT} ENVIRONMENT "LSAN_OPTIONS=${ZZ_LSAN_OPTIONS}")
   if(ARG_SHUFFLED)
     add_test(NAME ${ARG_NAME}_in_one_shuffled_process
              COMMAND ${ARG_NAME} --gtest_shuffle --gtest_random_seed=9 --gtest_brief=1)
-    set_tests_properties(${ARG_NAME}_in_one_shuffled_process PROPERTIES TIMEOUT 900)
+    set_tests_properties(${ARG_NAME}_in_one_shuffled_process PROPERTIES TIMEOUT 900
+                         ENVIRONMENT "LSAN_OPTIONS=${ZZ_LSAN_OPTIONS}")
   endif()
 endfunction()
 
