@@ -12,6 +12,7 @@ RectTransform* LayoutGroup::rectTransform() const {
 
 std::vector<RectTransform*> LayoutGroup::LayoutChildren() const {
     std::vector<RectTransform*> children;
+    children.reserve(transform().childCount());
     for (Transform* child : transform().children()) {
         auto* rect = dynamic_cast<RectTransform*>(child);
         if (rect == nullptr || !child->gameObject().activeInHierarchy()) {
@@ -29,13 +30,17 @@ std::vector<RectTransform*> LayoutGroup::LayoutChildren() const {
 }
 
 std::vector<float> LayoutGroup::Inputs() const {
-    std::vector<float> inputs{padding.left, padding.right, padding.top, padding.bottom,
-                              static_cast<float>(childAlignment)};
+    const std::vector<RectTransform*> children = LayoutChildren();
+    std::vector<float> inputs;
+    // The group's own values, its size, six for each child, and room for what a derived group adds.
+    inputs.reserve(16 + 6 * children.size());
+    inputs.insert(inputs.end(),
+                  {padding.left, padding.right, padding.top, padding.bottom, static_cast<float>(childAlignment)});
     if (const RectTransform* own = rectTransform()) {
         const Rect r = own->rect();
         inputs.insert(inputs.end(), {r.width, r.height});
     }
-    for (const RectTransform* child : LayoutChildren()) {
+    for (const RectTransform* child : children) {
         const Rect r = child->rect();
         inputs.insert(inputs.end(),
                       {static_cast<float>(child->slotIndex()), static_cast<float>(child->slotGeneration()),

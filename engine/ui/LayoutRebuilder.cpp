@@ -65,6 +65,28 @@ template <class T> void AddHolders(World& world, std::vector<GameObject*>& holde
     }
 }
 
+// The root canvases on each object, by their places among the live canvases: looked up once for each object
+// however many holders lie below it.
+class RootCanvasesOn {
+public:
+    const std::vector<std::size_t>& operator()(const GameObject& object) {
+        auto [found, added] = byObject_.try_emplace(&object);
+        if (added) {
+            for (Canvas* canvas : object.GetComponents<Canvas>()) {
+                if (canvas->isRootCanvas()) {
+                    found->second.push_back(static_cast<std::size_t>(
+                        std::find(canvases_.begin(), canvases_.end(), canvas) - canvases_.begin()));
+                }
+            }
+        }
+        return found->second;
+    }
+
+private:
+    const std::vector<Canvas*> canvases_ = Canvas::Live();
+    std::unordered_map<const GameObject*, std::vector<std::size_t>> byObject_;
+};
+
 // Every meeting of an active object holding a fitter or a group in the trees of the active root canvases
 // (once for each such canvas above it or on it), in the order walking those trees one by one would meet them.
 std::vector<LayoutPlace> LayoutPlaces(World& world) {
@@ -75,19 +97,15 @@ std::vector<LayoutPlace> LayoutPlaces(World& world) {
     if (holders.empty()) {
         return places;
     }
-    const std::vector<Canvas*> canvases = Canvas::Live();
+    RootCanvasesOn rootCanvasesOn;
     for (GameObject* holder : holders) {
         const std::optional<TreePlace> place = TreePlace::Of(*holder);
         if (!place) {
             continue;
         }
         for (const Transform* t = &holder->transform(); t != nullptr; t = t->parent()) {
-            for (Canvas* canvas : t->gameObject().GetComponents<Canvas>()) {
-                if (canvas->isRootCanvas()) {
-                    const auto index = static_cast<std::size_t>(
-                        std::find(canvases.begin(), canvases.end(), canvas) - canvases.begin());
-                    places.push_back({index, *place, holder});
-                }
+            for (const std::size_t canvas : rootCanvasesOn(t->gameObject())) {
+                places.push_back({canvas, *place, holder});
             }
         }
     }

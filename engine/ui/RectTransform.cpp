@@ -4,25 +4,59 @@
 
 namespace engine {
 
+const RectTransform* RectTransform::Outer() const {
+    if (castParent_ != parent()) {
+        castParent_ = parent();
+        castOuter_ = dynamic_cast<const RectTransform*>(castParent_);
+    }
+    return castOuter_;
+}
+
+void RectTransform::OnParentChanged(bool /*worldPositionStays*/) {
+    // The old parent may be gone and another object take its address: cast and compute afresh.
+    castParent_ = nullptr;
+    castOuter_ = nullptr;
+    reshaped_ = true;
+}
+
 Rect RectTransform::parentRect() const {
-    const auto* parentRectTransform = dynamic_cast<const RectTransform*>(parent());
-    return parentRectTransform != nullptr ? parentRectTransform->rect() : Rect{};
+    const RectTransform* outer = Outer();
+    return outer != nullptr ? outer->rect() : Rect{};
+}
+
+Rect RectTransform::RectIn(const Rect& outer) const {
+    const Vector2 size = Vector2::Scale(outer.size(), anchorMax_ - anchorMin_) + sizeDelta_;
+    return Rect{-pivot_.x * size.x, -pivot_.y * size.y, size.x, size.y};
 }
 
 Rect RectTransform::rect() const {
-    if (rectGeneration_ != poseGeneration()) {
-        const Rect outer = parentRect();
-        const Vector2 size = Vector2::Scale(outer.size(), anchorMax_ - anchorMin_) + sizeDelta_;
-        rect_ = Rect{-pivot_.x * size.x, -pivot_.y * size.y, size.x, size.y};
-        rectGeneration_ = poseGeneration();
+    if (checkedPose_ == poseGeneration()) {
+        return rect_;
     }
+    const RectTransform* outer = Outer();
+    const Rect outerRect = outer != nullptr ? outer->rect() : Rect{};
+    const std::uint64_t outerVersion = outer != nullptr ? outer->version_ : 0;
+    if (reshaped_ || rectParent_ != parent() || outerVersion_ != outerVersion) {
+        const Rect computed = RectIn(outerRect);
+        if (!(computed == rect_)) {
+            rect_ = computed;
+            ++version_;
+        }
+        reshaped_ = false;
+        rectParent_ = parent();
+        outerVersion_ = outerVersion;
+    }
+    checkedPose_ = poseGeneration();
     return rect_;
 }
 
-Vector2 RectTransform::AnchorReference() const {
-    const Rect outer = parentRect();
+Vector2 RectTransform::ReferenceIn(const Rect& outer) const {
     const Vector2 anchor = anchorMin_ + Vector2::Scale(anchorMax_ - anchorMin_, pivot_);
     return outer.min() + Vector2::Scale(outer.size(), anchor);
+}
+
+Vector2 RectTransform::AnchorReference() const {
+    return ReferenceIn(parentRect());
 }
 
 Vector2 RectTransform::anchoredPosition() const {
@@ -51,21 +85,26 @@ void RectTransform::SetPositionZ(const float& z) {
     SetLocalPosition(local);
 }
 
-void RectTransform::Keep(RectTransform& rect, std::vector<Kept>& kept) {
-    kept.push_back(Kept{&rect, rect.anchoredPosition(), rect.AnchorReference()});
-    for (Transform* child : rect.children()) {
-        if (auto* childRect = dynamic_cast<RectTransform*>(child)) {
-            Keep(*childRect, kept);
-        }
+void RectTransform::KeepAnchored(const Vector2& before, const Vector2& anchored) {
+    const Vector2 reference = AnchorReference();
+    // Untouched rectangles keep their exact local position, so nothing drifts by rounding.
+    if (!reference.Equals(before)) {
+        const Vector2 at = reference + anchored;
+        SetLocalPosition(Vector3{at.x, at.y, localPosition().z});
     }
 }
 
-void RectTransform::Restore(const std::vector<Kept>& kept) {
-    for (const Kept& entry : kept) {
-        const Vector2 reference = entry.rect->AnchorReference();
-        // Untouched rectangles keep their exact local position, so nothing drifts by rounding.
-        if (!reference.Equals(entry.reference)) {
-            entry.rect->SetAnchoredPosition(entry.anchored);
+void RectTransform::KeepChildrenAnchored(const Rect& before) {
+    if (rect() == before) {
+        return;
+    }
+    for (Transform* child : children()) {
+        if (auto* inner = dynamic_cast<RectTransform*>(child)) {
+            const Vector2 reference = inner->ReferenceIn(before);
+            const Vector3 local = inner->localPosition();
+            const Rect innerBefore = inner->RectIn(before);
+            inner->KeepAnchored(reference, Vector2{local.x, local.y} - reference);
+            inner->KeepChildrenAnchored(innerBefore);
         }
     }
 }

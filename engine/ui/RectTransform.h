@@ -8,7 +8,6 @@
 #include <array>
 #include <cstdint>
 #include <utility>
-#include <vector>
 
 namespace engine {
 
@@ -62,31 +61,50 @@ public:
     // Where the anchored position is measured from, in the parent's local space.
     Vector2 AnchorReference() const;
 
+protected:
+    void OnParentChanged(bool worldPositionStays) override;
+
 private:
-    struct Kept {
-        RectTransform* rect;
-        Vector2 anchored;
-        Vector2 reference;
-    };
+    // The parent as a rectangle, or nullptr; cast once for each parent.
+    const RectTransform* Outer() const;
+    // The anchor reference point and the rectangle of this transform inside a parent rectangle.
+    Vector2 ReferenceIn(const Rect& outer) const;
+    Rect RectIn(const Rect& outer) const;
+
     // Runs a change of this rectangle's geometry, keeping its own anchored position and those of its
     // descendants.
     template <class Change> void Reshape(Change&& change) {
-        std::vector<Kept> kept;
-        Keep(*this, kept);
+        const Vector2 reference = AnchorReference();
+        const Vector3 local = localPosition();
+        const Vector2 anchored = Vector2{local.x, local.y} - reference;
+        const Rect before = rect();
         std::forward<Change>(change)();
+        reshaped_ = true;
         PoseChanged();
-        Restore(kept);
+        KeepAnchored(reference, anchored);
+        KeepChildrenAnchored(before);
     }
-    static void Keep(RectTransform& rect, std::vector<Kept>& kept);
-    static void Restore(const std::vector<Kept>& kept);
+    // Puts the pivot back at the anchored position after the anchor reference moved from before.
+    void KeepAnchored(const Vector2& before, const Vector2& anchored);
+    // After this rectangle changed from before: only a changed rectangle moves its children's references.
+    void KeepChildrenAnchored(const Rect& before);
 
     Vector2 anchorMin_{0.5f, 0.5f};
     Vector2 anchorMax_{0.5f, 0.5f};
     Vector2 pivot_{0.5f, 0.5f};
     Vector2 sizeDelta_{100.0f, 100.0f};
 
+    // The rectangle is computed again only when its own geometry, its parent or the parent's rectangle
+    // changed; a moved pose elsewhere only has it check that, up the parents.
     mutable Rect rect_;
-    mutable std::uint64_t rectGeneration_ = 0;
+    mutable std::uint64_t checkedPose_ = 0;
+    mutable bool reshaped_ = true;
+    mutable const Transform* rectParent_ = nullptr;
+    mutable std::uint64_t outerVersion_ = 0;
+    // Moves on whenever rect_ takes another value.
+    mutable std::uint64_t version_ = 0;
+    mutable const Transform* castParent_ = nullptr;
+    mutable const RectTransform* castOuter_ = nullptr;
 };
 
 } // namespace engine
