@@ -1,5 +1,7 @@
 #include "engine/io/resources/FolderIndex.h"
 
+#include <dirent.h>
+
 #include <algorithm>
 #include <system_error>
 
@@ -51,16 +53,32 @@ const FolderIndex::Listing* FolderIndex::ListingOf(const std::filesystem::path& 
     listing.modified = modified;
     listing.entries.clear();
     listing.byName.clear();
-    for (const auto& item : std::filesystem::directory_iterator(folder, ec)) {
-        Entry entry;
-        entry.path = item.path();
-        entry.lowerName = Lower(entry.path.filename().string());
-        entry.lowerStem = Lower(entry.path.stem().string());
-        entry.extension = entry.path.extension().string();
-        entry.directory = item.is_directory(ec);
-        entry.regularFile = item.is_regular_file(ec);
-        listing.byName.emplace(entry.path.filename().string(), listing.entries.size());
-        listing.entries.push_back(std::move(entry));
+    // Read with readdir rather than a directory iterator: no path is built for an entry that no lookup asks for.
+    if (DIR* dir = opendir(key.c_str())) {
+        while (const dirent* item = readdir(dir)) {
+            const std::string_view name(item->d_name);
+            if (name == "." || name == "..") {
+                continue;
+            }
+            Entry entry;
+            entry.name = name;
+            const std::filesystem::path file(entry.name);
+            entry.lowerName = Lower(entry.name);
+            entry.lowerStem = Lower(file.stem().string());
+            entry.extension = file.extension().string();
+            if (item->d_type == DT_DIR || item->d_type == DT_REG) {
+                entry.directory = item->d_type == DT_DIR;
+                entry.regularFile = item->d_type == DT_REG;
+            } else {
+                // A link or a file system that does not tell the type: ask for what it leads to.
+                const auto status = std::filesystem::status(folder / file, ec);
+                entry.directory = std::filesystem::is_directory(status);
+                entry.regularFile = std::filesystem::is_regular_file(status);
+            }
+            listing.byName.emplace(entry.name, listing.entries.size());
+            listing.entries.push_back(std::move(entry));
+        }
+        closedir(dir);
     }
     return &listing;
 }

@@ -18,7 +18,8 @@ namespace engine {
 class FolderIndex {
 public:
     struct Entry {
-        std::filesystem::path path;
+        // The file name as the folder lists it.
+        std::string name;
         // The file name in lower case (ASCII).
         std::string lowerName;
         // The stem in lower case; the extension as written.

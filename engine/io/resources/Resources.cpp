@@ -51,16 +51,15 @@ std::optional<std::filesystem::path> Resources::ResolveIn(const std::filesystem:
     if (remainder.empty()) {
         return folder / std::string(segment);
     }
-    const auto exact = folder / std::string(segment);
     if (const auto* entry = folders_.Find(folder, segment); entry != nullptr && entry->directory) {
-        if (auto found = ResolveIn(exact, remainder)) {
+        if (auto found = ResolveIn(folder / entry->name, remainder)) {
             return found;
         }
     }
     const auto wanted = Lower(segment);
     for (const auto& entry : folders_.EntriesOf(folder)) {
-        if (entry.directory && entry.path != exact && entry.lowerName == wanted) {
-            if (auto found = ResolveIn(entry.path, remainder)) {
+        if (entry.directory && entry.lowerName == wanted && entry.name != segment) {
+            if (auto found = ResolveIn(folder / entry.name, remainder)) {
                 return found;
             }
         }
@@ -109,7 +108,7 @@ std::optional<std::filesystem::path> Resources::ResolveInRoot(const std::filesys
     const auto stem = base->filename().string();
     for (const auto& ext : extensions) {
         if (const auto* entry = folders_.Find(folder, stem + ext); entry != nullptr && entry->regularFile) {
-            return entry->path;
+            return folder / entry->name;
         }
     }
     // No exact-case file: look for one that differs only in case.
@@ -117,7 +116,7 @@ std::optional<std::filesystem::path> Resources::ResolveInRoot(const std::filesys
     std::vector<std::filesystem::path> candidates;
     for (const auto& entry : folders_.EntriesOf(folder)) {
         if (entry.regularFile && entry.lowerStem == wanted && HasExtension(entry.extension, extensions)) {
-            candidates.push_back(entry.path);
+            candidates.push_back(folder / entry.name);
         }
     }
     if (candidates.empty()) {

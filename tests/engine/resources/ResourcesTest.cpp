@@ -81,6 +81,21 @@ TEST_F(Overlay, TheFirstRootWinsAndLaterRootsFillInIgnoringCase) {
     }
 }
 
+// A listed link counts as what it leads to: a linked folder is walked, a linked file loads, a dangling link is
+// no file.
+TEST_F(Overlay, LinksAreFollowedToWhatTheyLeadTo) {
+    fs::create_directory_symlink(second_ / "art" / "sub", first_ / "Linked");
+    fs::create_symlink(second_ / "art" / "Only.txt", first_ / "Art" / "Pointer.txt");
+    fs::create_symlink(first_ / "Art" / "Gone.txt", first_ / "Art" / "Dangling.txt");
+    Resources resources(std::vector<fs::path>{first_, second_});
+    ASSERT_NE(resources.Load<TextAsset>("linked/deep"), nullptr);
+    EXPECT_EQ(resources.Load<TextAsset>("linked/deep")->text(), "second-deep");
+    EXPECT_EQ(resources.Load<TextAsset>("Linked/Deep")->text(), "second-deep");
+    ASSERT_NE(resources.Load<TextAsset>("art/POINTER"), nullptr);
+    EXPECT_EQ(resources.Load<TextAsset>("art/POINTER")->text(), "second-only");
+    EXPECT_EQ(resources.Load<TextAsset>("Art/dangling"), nullptr);
+}
+
 // Lookups that ignore case remember the folders they read; a folder that changes is read again.
 TEST_F(Overlay, FilesAndFoldersAddedOrRemovedAfterALookupAreSeen) {
     Resources resources(std::vector<fs::path>{first_, second_});
