@@ -7,8 +7,11 @@
 #include "engine/render/SdlRuntime.h"
 
 #include <SDL_image.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <climits>
 #include <cmath>
 #include <cstring>
@@ -293,17 +296,29 @@ const std::vector<std::string>& Texture::Extensions() {
 }
 
 std::shared_ptr<Texture> Texture::LoadFromFile(const std::filesystem::path& file, const std::string& name) {
-    // Only the header: the pixels are read when they are first needed.
+    // Only the header: the pixels are read when they are first needed. Every picture of a scene is opened at
+    // load, so a plain read of those bytes rather than a stream that fills a buffer of kilobytes.
     std::uint8_t header[kPngSizeEnd] = {};
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
+    const int descriptor = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    if (descriptor < 0) {
         Debug::LogError("cannot read image " + file.string());
         return nullptr;
     }
-    in.read(reinterpret_cast<char*>(header), static_cast<std::streamsize>(kPngSizeEnd));
+    std::size_t got = 0;
+    while (got < kPngSizeEnd) {
+        const ssize_t count = ::read(descriptor, header + got, kPngSizeEnd - got);
+        if (count < 0 && errno == EINTR) {
+            continue;
+        }
+        if (count <= 0) {
+            break;
+        }
+        got += static_cast<std::size_t>(count);
+    }
+    ::close(descriptor);
     int width = 0;
     int height = 0;
-    if (!PngSize(std::span<const std::uint8_t>(header, static_cast<std::size_t>(in.gcount())), width, height)) {
+    if (!PngSize(std::span<const std::uint8_t>(header, got), width, height)) {
         Debug::LogError("cannot decode PNG image " + file.string() + ": not a PNG file");
         return nullptr;
     }
