@@ -53,11 +53,12 @@ std::vector<Camera*> Camera::allCameras() {
     std::vector<Camera*> cameras;
     if (World* world = World::CurrentOrNull()) {
         for (const PlacedObject& placed : LiveObjectsInWalkOrder<Camera>(*world)) {
-            for (Camera* camera : placed.object->GetComponents<Camera>()) {
-                if (camera->enabled()) {
-                    cameras.push_back(camera);
+            placed.object->ForEachComponent<Camera>([&](Camera& camera) {
+                if (camera.enabled()) {
+                    cameras.push_back(&camera);
                 }
-            }
+                return true;
+            });
         }
     }
     return cameras;

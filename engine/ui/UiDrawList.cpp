@@ -20,14 +20,7 @@
 namespace engine {
 namespace {
 
-template <class M> const M* EnabledOn(const GameObject& obj) {
-    for (const M* found : obj.GetComponents<M>()) {
-        if (found->enabled()) {
-            return found;
-        }
-    }
-    return nullptr;
-}
+template <class M> const M* EnabledOn(const GameObject& obj) { return obj.GetEnabledComponent<M>(); }
 
 std::array<Vector2, 4> ToScreen(const Camera* camera, const std::array<Vector3, 4>& corners) {
     std::array<Vector2, 4> screen{};
@@ -143,11 +136,12 @@ struct CameraEntry {
 std::vector<SpriteEntry> EnabledSprites(World& world) {
     std::vector<SpriteEntry> sprites;
     for (const PlacedObject& placed : LiveObjectsInWalkOrder<SpriteRenderer>(world)) {
-        for (const SpriteRenderer* renderer : placed.object->GetComponents<SpriteRenderer>()) {
-            if (renderer->enabled()) {
-                sprites.push_back({renderer, placed.place});
+        placed.object->ForEachComponent<SpriteRenderer>([&](const SpriteRenderer& renderer) {
+            if (renderer.enabled()) {
+                sprites.push_back({&renderer, placed.place});
             }
-        }
+            return true;
+        });
     }
     return sprites;
 }
