@@ -6,8 +6,10 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 namespace engine {
@@ -81,9 +83,17 @@ public:
     virtual void OnApplicationQuit() {}
     virtual void OnGUI() {}
 
+    // The per-frame hooks, as bits of what a type overrides: frames skip the defaults, which do nothing.
+    enum FrameHook : std::uint8_t { UpdateHook = 1, LateUpdateHook = 2, LabelHook = 4, AllFrameHooks = 7 };
+    template <class T> static constexpr std::uint8_t FrameHooksOf();
+    std::uint8_t frameHooks() const { return frameHooks_; }
+
 private:
     friend class Lifecycle;
     friend class TemplateInstantiator;
+    template <class T, class... Args> friend std::unique_ptr<T> MakeComponent(Args&&... args);
+    // All of them unless made by MakeComponent, which knows the type.
+    std::uint8_t frameHooks_ = AllFrameHooks;
     bool enabled_ = true;
     bool awoken_ = false;
     bool enableCalled_ = false;
@@ -94,5 +104,37 @@ private:
 
 // Game behaviours derive from this, as they would in the engine the game was made for.
 class MonoBehaviour : public Behaviour {};
+
+template <class T> constexpr std::uint8_t Behaviour::FrameHooksOf() {
+    using Default = void (Behaviour::*)();
+    // A hook named through T that is still Behaviour's own was not overridden; one that cannot be named
+    // (hidden or overloaded) counts as overridden.
+    std::uint8_t hooks = AllFrameHooks;
+    if constexpr (requires { &T::Update; }) {
+        if constexpr (std::is_same_v<decltype(&T::Update), Default>) {
+            hooks &= ~UpdateHook;
+        }
+    }
+    if constexpr (requires { &T::LateUpdate; }) {
+        if constexpr (std::is_same_v<decltype(&T::LateUpdate), Default>) {
+            hooks &= ~LateUpdateHook;
+        }
+    }
+    if constexpr (requires { &T::OnGUI; }) {
+        if constexpr (std::is_same_v<decltype(&T::OnGUI), Default>) {
+            hooks &= ~LabelHook;
+        }
+    }
+    return hooks;
+}
+
+// Makes a component of type T; a behaviour learns which frame hooks its type overrides.
+template <class T, class... Args> std::unique_ptr<T> MakeComponent(Args&&... args) {
+    auto made = std::make_unique<T>(std::forward<Args>(args)...);
+    if constexpr (std::is_base_of_v<Behaviour, T>) {
+        made->Behaviour::frameHooks_ = Behaviour::FrameHooksOf<T>();
+    }
+    return made;
+}
 
 } // namespace engine

@@ -116,7 +116,7 @@ public:
         info->name = std::move(name);
         info->type = typeid(T);
         if constexpr (std::is_default_constructible_v<T> && !std::is_abstract_v<T>) {
-            info->create = [] { return std::unique_ptr<Component>(std::make_unique<T>()); };
+            info->create = [] { return std::unique_ptr<Component>(MakeComponent<T>()); };
         }
         if (declare) {
             ComponentType<T> builder(*info);

@@ -47,34 +47,41 @@ public:
 
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
 
-    template <class T> T* GetComponent() const {
-        const void* key = TypeKey<T>();
-        for (const auto& [type, found] : found_) {
-            if (type == key) {
-                return static_cast<T*>(found);
-            }
-        }
-        T* first = nullptr;
-        for (const auto& c : components_) {
-            if (auto* t = dynamic_cast<T*>(c.get())) {
-                first = t;
-                break;
-            }
-        }
-        found_.emplace_back(key, static_cast<void*>(first));
-        return first;
-    }
+    template <class T> T* GetComponent() const { return static_cast<T*>(Found<T>().first); }
     template <class T> std::vector<T*> GetComponents() const {
         std::vector<T*> out;
-        if (GetComponent<T>() == nullptr) {
-            return out;
+        ForEachComponent<T>([&](T& component) {
+            out.push_back(&component);
+            return true;
+        });
+        return out;
+    }
+    // Calls visit(T&) for each component of type T in order until it returns false. Unlike GetComponents
+    // it allocates nothing, and an object with one such component is not searched again.
+    template <class T, class Visit> void ForEachComponent(Visit&& visit) const {
+        // A copy: a visit that asks this object for another type may move the cache.
+        const FoundType found = Found<T>();
+        if (found.first == nullptr) {
+            return;
+        }
+        if (!found.several) {
+            visit(*static_cast<T*>(found.first));
+            return;
         }
         for (const auto& c : components_) {
-            if (auto* t = dynamic_cast<T*>(c.get())) {
-                out.push_back(t);
+            if (auto* t = dynamic_cast<T*>(c.get()); t != nullptr && !visit(*t)) {
+                return;
             }
         }
-        return out;
+    }
+    // The first component of type T that is enabled; nullptr for none.
+    template <class T> T* GetEnabledComponent() const {
+        T* enabled = nullptr;
+        ForEachComponent<T>([&](T& component) {
+            enabled = component.enabled() ? &component : nullptr;
+            return enabled == nullptr;
+        });
+        return enabled;
     }
     template <class T> T* GetComponentInParent() const;
     template <class T> T* GetComponentInChildren(bool includeInactive = false) const;
@@ -82,7 +89,7 @@ public:
 
     // Adds a component; its Awake and OnEnable run inside this call when the object is active.
     template <class T, class... Args> T& AddComponent(Args&&... args) {
-        auto owned = std::make_unique<T>(std::forward<Args>(args)...);
+        auto owned = MakeComponent<T>(std::forward<Args>(args)...);
         T& added = *owned;
         Attach(std::move(owned));
         return added;
@@ -120,10 +127,35 @@ private:
     }
     // Forgets what GetComponent found; called whenever the component list changes.
     void ComponentsChanged() { found_.clear(); }
-    // What GetComponent answered for each type since the list last changed (nullptr for none): a failing
-    // dynamic_cast walks the whole class tree comparing type names, and drawing and layout ask every object
-    // for the same few types every frame.
-    mutable std::vector<std::pair<const void*, void*>> found_;
+    // What the list holds of one type: its first component (nullptr for none), and whether there are more.
+    struct FoundType {
+        const void* type = nullptr;
+        void* first = nullptr;
+        bool several = false;
+    };
+    template <class T> const FoundType& Found() const {
+        const void* key = TypeKey<T>();
+        for (const FoundType& found : found_) {
+            if (found.type == key) {
+                return found;
+            }
+        }
+        FoundType found{key, nullptr, false};
+        for (const auto& c : components_) {
+            if (auto* t = dynamic_cast<T*>(c.get())) {
+                if (found.first != nullptr) {
+                    found.several = true;
+                    break;
+                }
+                found.first = static_cast<void*>(t);
+            }
+        }
+        return found_.emplace_back(found);
+    }
+    // What Found answered for each type since the list last changed: a failing dynamic_cast walks the whole
+    // class tree comparing type names, and drawing and layout ask every object for the same few types every
+    // frame.
+    mutable std::vector<FoundType> found_;
 };
 
 } // namespace engine
@@ -161,9 +193,10 @@ template <class T> std::vector<T*> GameObject::GetComponentsInChildren(bool incl
     if (!includeInactive && !activeInHierarchy_) {
         return out;
     }
-    for (T* own : GetComponents<T>()) {
-        out.push_back(own);
-    }
+    ForEachComponent<T>([&](T& own) {
+        out.push_back(&own);
+        return true;
+    });
     for (std::size_t i = 0; i < transform_->childCount(); ++i) {
         for (T* found : transform_->GetChild(i).gameObject().GetComponentsInChildren<T>(includeInactive)) {
             out.push_back(found);

@@ -102,7 +102,7 @@ void Lifecycle::RunDestroyHooks(Behaviour& behaviour, bool wasActive) {
 
 void Lifecycle::Forget(Behaviour& behaviour) {
     if (behaviour.startedIndex_ != SIZE_MAX) {
-        started_[behaviour.startedIndex_] = nullptr;
+        started_[behaviour.startedIndex_].behaviour = nullptr;
         behaviour.startedIndex_ = SIZE_MAX;
         needsCompact_ = true;
     }
@@ -123,34 +123,37 @@ void Lifecycle::RunStarts() {
         behaviour->started_ = true;
         behaviour->startQueued_ = false;
         behaviour->startedIndex_ = started_.size();
-        started_.push_back(behaviour);
+        started_.push_back({behaviour, behaviour->frameHooks_});
         Guarded("Start", [&] { behaviour->Start(); });
     }
     pendingStarts_ = std::move(waiting);
 }
 
-void Lifecycle::RunForStarted(const char* where, void (Behaviour::*hook)()) {
+void Lifecycle::RunForStarted(const char* where, void (Behaviour::*hook)(), std::uint8_t hookBit) {
     // Start runs only in its own phase, so this list does not grow while it is walked.
     for (std::size_t i = 0; i < started_.size(); ++i) {
-        Behaviour* behaviour = started_[i];
+        if ((started_[i].frameHooks & hookBit) == 0) {
+            continue;
+        }
+        Behaviour* behaviour = started_[i].behaviour;
         if (behaviour != nullptr && behaviour->enabled_ && behaviour->gameObject().activeInHierarchy_) {
             Guarded(where, [&] { (behaviour->*hook)(); });
         }
     }
 }
 
-void Lifecycle::RunUpdates() { RunForStarted("Update", &Behaviour::Update); }
-void Lifecycle::RunLateUpdates() { RunForStarted("LateUpdate", &Behaviour::LateUpdate); }
-void Lifecycle::RunLabels() { RunForStarted("OnGUI", &Behaviour::OnGUI); }
+void Lifecycle::RunUpdates() { RunForStarted("Update", &Behaviour::Update, Behaviour::UpdateHook); }
+void Lifecycle::RunLateUpdates() { RunForStarted("LateUpdate", &Behaviour::LateUpdate, Behaviour::LateUpdateHook); }
+void Lifecycle::RunLabels() { RunForStarted("OnGUI", &Behaviour::OnGUI, Behaviour::LabelHook); }
 
 void Lifecycle::Compact() {
     if (!needsCompact_) {
         return;
     }
     needsCompact_ = false;
-    std::erase(started_, nullptr);
+    std::erase_if(started_, [](const Started& started) { return started.behaviour == nullptr; });
     for (std::size_t i = 0; i < started_.size(); ++i) {
-        started_[i]->startedIndex_ = i;
+        started_[i].behaviour->startedIndex_ = i;
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/scene/Object.h"
 
+#include <cstdint>
 #include <functional>
 #include <vector>
 
@@ -39,11 +40,16 @@ public:
 private:
     void Wake(Behaviour& behaviour);
     void Disable(Behaviour& behaviour);
-    void RunForStarted(const char* where, void (Behaviour::*hook)());
+    void RunForStarted(const char* where, void (Behaviour::*hook)(), std::uint8_t hookBit);
 
     Scheduler& scheduler_;
     std::vector<Ref<Behaviour>> pendingStarts_;
-    std::vector<Behaviour*> started_; // in the order Start ran; nullptr where one was destroyed
+    // A started behaviour with its frame hooks, kept beside it so that a frame skips the empty ones unread.
+    struct Started {
+        Behaviour* behaviour = nullptr;
+        std::uint8_t frameHooks = 0;
+    };
+    std::vector<Started> started_; // in the order Start ran; no behaviour where one was destroyed
     bool needsCompact_ = false;
 };
 

@@ -7,6 +7,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/LiveObjects.h"
 #include "engine/scene/World.h"
+#include "engine/ui/CameraProjection.h"
 #include "engine/ui/ScreenSize.h"
 
 #include <algorithm>
@@ -53,11 +54,12 @@ std::vector<Camera*> Camera::allCameras() {
     std::vector<Camera*> cameras;
     if (World* world = World::CurrentOrNull()) {
         for (const PlacedObject& placed : LiveObjectsInWalkOrder<Camera>(*world)) {
-            for (Camera* camera : placed.object->GetComponents<Camera>()) {
-                if (camera->enabled()) {
-                    cameras.push_back(camera);
+            placed.object->ForEachComponent<Camera>([&](Camera& camera) {
+                if (camera.enabled()) {
+                    cameras.push_back(&camera);
                 }
-            }
+                return true;
+            });
         }
     }
     return cameras;
@@ -109,15 +111,7 @@ float Camera::HalfHeightAt(float distance) const {
     return distance * std::tan(fieldOfView * 0.5f * Mathf::Deg2Rad);
 }
 
-Vector3 Camera::WorldToViewportPoint(const Vector3& world) const {
-    const Vector3 local = Quaternion::Inverse(transform().rotation()) * (world - transform().position());
-    const float halfHeight = HalfHeightAt(local.z);
-    const float halfWidth = halfHeight * aspect();
-    if (halfHeight == 0.0f) {
-        return Vector3{0.5f, 0.5f, local.z};
-    }
-    return Vector3{local.x / halfWidth * 0.5f + 0.5f, local.y / halfHeight * 0.5f + 0.5f, local.z};
-}
+Vector3 Camera::WorldToViewportPoint(const Vector3& world) const { return CameraProjection(*this).ToViewport(world); }
 
 Vector3 Camera::ViewportToWorldPoint(const Vector3& viewport) const {
     const float halfHeight = HalfHeightAt(viewport.z);
@@ -127,11 +121,7 @@ Vector3 Camera::ViewportToWorldPoint(const Vector3& viewport) const {
     return transform().position() + transform().rotation() * local;
 }
 
-Vector3 Camera::WorldToScreenPoint(const Vector3& world) const {
-    const Vector3 viewport = WorldToViewportPoint(world);
-    const Rect pixels = pixelRect();
-    return Vector3{pixels.x + viewport.x * pixels.width, pixels.y + viewport.y * pixels.height, viewport.z};
-}
+Vector3 Camera::WorldToScreenPoint(const Vector3& world) const { return CameraProjection(*this).ToScreen(world); }
 
 Vector3 Camera::ScreenToWorldPoint(const Vector3& screen) const {
     const Rect pixels = pixelRect();

@@ -25,14 +25,7 @@ void Canvas::SetScaleFactor(const float& factor) {
 
 namespace {
 
-Canvas* EnabledCanvasOn(const GameObject& object) {
-    for (Canvas* canvas : object.GetComponents<Canvas>()) {
-        if (canvas->enabled()) {
-            return canvas;
-        }
-    }
-    return nullptr;
-}
+Canvas* EnabledCanvasOn(const GameObject& object) { return object.GetEnabledComponent<Canvas>(); }
 
 } // namespace
 

@@ -16,16 +16,16 @@ namespace {
 template <class Visit> void ForGroups(const GameObject& object, Visit&& visit) {
     for (const Transform* t = &object.transform(); t != nullptr; t = t->parent()) {
         bool last = false;
-        for (const CanvasGroup* group : t->gameObject().GetComponents<CanvasGroup>()) {
-            if (!group->enabled()) {
-                continue;
+        bool stopped = false;
+        t->gameObject().ForEachComponent<CanvasGroup>([&](const CanvasGroup& group) {
+            if (!group.enabled()) {
+                return true;
             }
-            if (!visit(*group)) {
-                return;
-            }
-            last = last || group->ignoreParentGroups;
-        }
-        if (last) {
+            stopped = !visit(group);
+            last = last || group.ignoreParentGroups;
+            return !stopped;
+        });
+        if (stopped || last) {
             return;
         }
     }

@@ -11,12 +11,12 @@ namespace engine {
 namespace {
 
 Canvas* OwnSortingCanvas(const GameObject& obj) {
-    for (Canvas* canvas : obj.GetComponents<Canvas>()) {
-        if (canvas->enabled() && canvas->sortsOnItsOwn()) {
-            return canvas;
-        }
-    }
-    return nullptr;
+    Canvas* sorting = nullptr;
+    obj.ForEachComponent<Canvas>([&](Canvas& canvas) {
+        sorting = canvas.enabled() && canvas.sortsOnItsOwn() ? &canvas : nullptr;
+        return sorting == nullptr;
+    });
+    return sorting;
 }
 
 void CollectGraphics(const Transform& at, bool batchRoot, std::vector<Graphic*>& out) {
@@ -24,11 +24,12 @@ void CollectGraphics(const Transform& at, bool batchRoot, std::vector<Graphic*>&
     if (!obj.activeInHierarchy() || (!batchRoot && OwnSortingCanvas(obj) != nullptr)) {
         return;
     }
-    for (Graphic* graphic : obj.GetComponents<Graphic>()) {
-        if (graphic->enabled()) {
-            out.push_back(graphic);
+    obj.ForEachComponent<Graphic>([&](Graphic& graphic) {
+        if (graphic.enabled()) {
+            out.push_back(&graphic);
         }
-    }
+        return true;
+    });
     for (const Transform* child : at.children()) {
         CollectGraphics(*child, false, out);
     }

@@ -2,6 +2,7 @@
 
 #include "engine/scene/LiveObjects.h"
 #include "engine/ui/Camera.h"
+#include "engine/ui/CameraProjection.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasOrder.h"
@@ -10,29 +11,31 @@
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/SpriteRenderer.h"
 #include "engine/ui/Text.h"
 
 #include <algorithm>
+#include <optional>
 #include <unordered_map>
 
 namespace engine {
 namespace {
 
-template <class M> const M* EnabledOn(const GameObject& obj) {
-    for (const M* found : obj.GetComponents<M>()) {
-        if (found->enabled()) {
-            return found;
-        }
-    }
-    return nullptr;
+template <class M> const M* EnabledOn(const GameObject& obj) { return obj.GetEnabledComponent<M>(); }
+
+// A camera's projection, read once for all the points of a batch; none for overlays, whose world points are
+// screen points.
+using Projection = std::optional<CameraProjection>;
+
+Projection ProjectionOf(const Camera* camera) {
+    return camera != nullptr ? Projection(std::in_place, *camera) : std::nullopt;
 }
 
-std::array<Vector2, 4> ToScreen(const Camera* camera, const std::array<Vector3, 4>& corners) {
+std::array<Vector2, 4> ToScreen(const Projection& projection, const std::array<Vector3, 4>& corners) {
     std::array<Vector2, 4> screen{};
     for (std::size_t i = 0; i < corners.size(); ++i) {
-        screen[i] = RectTransformUtility::WorldToScreenPoint(camera, corners[i]);
+        const Vector3 point = projection ? projection->ToScreen(corners[i]) : corners[i];
+        screen[i] = Vector2{point.x, point.y};
     }
     return screen;
 }
@@ -56,14 +59,14 @@ Rect Intersect(const Rect& a, const Rect& b) {
 }
 
 // The masks' clip of the graphics below parent in the batch.
-std::optional<Rect> ClipBelow(const Transform& parent, const CanvasBatch& batch) {
+std::optional<Rect> ClipBelow(const Transform& parent, const CanvasBatch& batch, const Projection& projection) {
     std::optional<Rect> clip;
     const GameObject& top = batch.canvas->gameObject();
     for (const Transform* t = &parent; t != nullptr; t = t->parent()) {
         if (EnabledOn<Mask>(t->gameObject()) != nullptr ||
             EnabledOn<RectMask2D>(t->gameObject()) != nullptr) {
             if (const auto* rect = dynamic_cast<const RectTransform*>(t)) {
-                const Rect area = Bounding(ToScreen(batch.camera, rect->GetWorldCorners()));
+                const Rect area = Bounding(ToScreen(projection, rect->GetWorldCorners()));
                 clip = clip ? Intersect(*clip, area) : area;
             }
         }
@@ -77,7 +80,7 @@ std::optional<Rect> ClipBelow(const Transform& parent, const CanvasBatch& batch)
 // Siblings share their clip, so it is worked out once for each parent of the batch.
 class BatchClips {
 public:
-    explicit BatchClips(const CanvasBatch& batch) : batch_(batch) {}
+    BatchClips(const CanvasBatch& batch, const Projection& projection) : batch_(batch), projection_(projection) {}
 
     std::optional<Rect> Of(const Graphic& graphic) {
         const Transform* parent = graphic.transform().parent();
@@ -86,18 +89,20 @@ public:
         }
         auto [at, added] = byParent_.try_emplace(parent);
         if (added) {
-            at->second = ClipBelow(*parent, batch_);
+            at->second = ClipBelow(*parent, batch_, projection_);
         }
         return at->second;
     }
 
 private:
     const CanvasBatch& batch_;
+    const Projection& projection_;
     std::unordered_map<const Transform*, std::optional<Rect>> byParent_;
 };
 
 void EmitBatch(const CanvasBatch& batch, std::vector<UiDrawItem>& out) {
-    BatchClips clips(batch);
+    const Projection projection = ProjectionOf(batch.camera);
+    BatchClips clips(batch, projection);
     for (const Graphic* graphic : batch.graphics) {
         const RectTransform* rect = graphic->rectTransform();
         if (rect == nullptr) {
@@ -116,7 +121,7 @@ void EmitBatch(const CanvasBatch& batch, std::vector<UiDrawItem>& out) {
         item.component = graphic;
         item.camera = batch.camera;
         item.worldCorners = rect->GetWorldCorners();
-        item.screenCorners = ToScreen(batch.camera, item.worldCorners);
+        item.screenCorners = ToScreen(projection, item.worldCorners);
         item.color = graphic->color;
         item.color.a *= CanvasGroup::AlphaOf(graphic->gameObject()) * graphic->rendererAlpha();
         item.clip = clips.Of(*graphic);
@@ -143,11 +148,12 @@ struct CameraEntry {
 std::vector<SpriteEntry> EnabledSprites(World& world) {
     std::vector<SpriteEntry> sprites;
     for (const PlacedObject& placed : LiveObjectsInWalkOrder<SpriteRenderer>(world)) {
-        for (const SpriteRenderer* renderer : placed.object->GetComponents<SpriteRenderer>()) {
-            if (renderer->enabled()) {
-                sprites.push_back({renderer, placed.place});
+        placed.object->ForEachComponent<SpriteRenderer>([&](const SpriteRenderer& renderer) {
+            if (renderer.enabled()) {
+                sprites.push_back({&renderer, placed.place});
             }
-        }
+            return true;
+        });
     }
     return sprites;
 }
@@ -169,6 +175,7 @@ void EmitCamera(const Camera& camera, const std::vector<CanvasBatch>& batches,
                 {nullptr, sprite.renderer, sprite.renderer->sortingOrder(), distance, &sprite.sceneOrder});
         }
     }
+    const Projection projection = ProjectionOf(&camera);
     std::stable_sort(entries.begin(), entries.end(), [](const CameraEntry& a, const CameraEntry& b) {
         if (a.sortingOrder != b.sortingOrder) {
             return a.sortingOrder < b.sortingOrder;
@@ -192,7 +199,7 @@ void EmitCamera(const Camera& camera, const std::vector<CanvasBatch>& batches,
         item.component = entry.sprite;
         item.camera = &camera;
         item.worldCorners = *corners;
-        item.screenCorners = ToScreen(&camera, *corners);
+        item.screenCorners = ToScreen(projection, *corners);
         item.color = entry.sprite->color;
         item.sortingOrder = entry.sortingOrder;
         items.push_back(item);

@@ -14,14 +14,7 @@
 namespace engine {
 namespace {
 
-template <class M> bool HasEnabled(const GameObject& obj) {
-    for (const M* mask : obj.GetComponents<M>()) {
-        if (mask->enabled()) {
-            return true;
-        }
-    }
-    return false;
-}
+template <class M> bool HasEnabled(const GameObject& obj) { return obj.GetEnabledComponent<M>() != nullptr; }
 
 bool InsideMasks(const GameObject& obj, const Canvas& canvas, const Vector2& point, const Camera* camera) {
     for (const Transform* t = &obj.transform(); t != nullptr; t = t->parent()) {

@@ -124,6 +124,38 @@ TEST_F(FindTest, ComponentLookupsFollowComponentsAddedAndDestroyed) {
     EXPECT_EQ(store->GetComponent<engine::Transform>(), &store->transform());
 }
 
+// The visit without a list: one, then several, then one again of a type, and the first enabled one.
+TEST_F(FindTest, VisitedComponentsFollowComponentsAddedDestroyedAndEnabled) {
+    const auto visited = [&](int stopAfter) {
+        std::vector<probe::Probe*> seen;
+        store->ForEachComponent<probe::Probe>([&](probe::Probe& found) {
+            seen.push_back(&found);
+            return static_cast<int>(seen.size()) < stopAfter;
+        });
+        return seen;
+    };
+    EXPECT_TRUE(visited(9).empty());
+    EXPECT_EQ(store->GetEnabledComponent<probe::Probe>(), nullptr);
+
+    auto& first = store->AddComponent<probe::Probe>("first");
+    EXPECT_EQ(visited(9), (std::vector<probe::Probe*>{&first}));
+    auto& second = store->AddComponent<probe::Probe>("second");
+    EXPECT_EQ(visited(9), (std::vector<probe::Probe*>{&first, &second}));
+    EXPECT_EQ(visited(1), (std::vector<probe::Probe*>{&first}));
+
+    first.SetEnabled(false);
+    EXPECT_EQ(store->GetEnabledComponent<probe::Probe>(), &second);
+    second.SetEnabled(false);
+    EXPECT_EQ(store->GetEnabledComponent<probe::Probe>(), nullptr);
+    second.SetEnabled(true);
+    world().Destroy(second);
+    test().Step();
+    EXPECT_EQ(visited(9), (std::vector<probe::Probe*>{&first}));
+    EXPECT_EQ(store->GetEnabledComponent<probe::Probe>(), nullptr);
+    first.SetEnabled(true);
+    EXPECT_EQ(store->GetEnabledComponent<probe::Probe>(), &first);
+}
+
 TEST_F(FindTest, SiblingIndexIsClampedAndSetParentToTheSameParentChangesNothing) {
     auto& before = *GameObject::Find("Before");
     auto& suit = *GameObject::Find("SuitPanel");
