@@ -9,9 +9,32 @@
 
 #include <fmt/format.h>
 
+#include <array>
 #include <charconv>
+#include <string_view>
 
 namespace engine {
+namespace {
+
+// The values of several keys of a JSON object (nullptr where absent), found in one pass over it: each find on
+// its map compares key strings on the way down, and a template asks each object for up to seven keys.
+template <std::size_t N>
+std::array<const nlohmann::json*, N> ValuesOf(const nlohmann::json& object,
+                                              const std::array<std::string_view, N>& keys) {
+    std::array<const nlohmann::json*, N> values{};
+    for (auto it = object.begin(); it != object.end(); ++it) {
+        const std::string_view key = it.key();
+        for (std::size_t i = 0; i < N; ++i) {
+            if (key == keys[i]) {
+                values[i] = &*it;
+                break;
+            }
+        }
+    }
+    return values;
+}
+
+} // namespace
 
 TemplateInstantiator::TemplateInstantiator(World& world, std::string source, bool sceneFile)
     : world_(world), plainTransformType_(ComponentRegistry::Global().Find(typeid(Transform))),
@@ -42,7 +65,8 @@ std::string TemplateInstantiator::PendingPlaceText(const PendingFields& pending)
     if (pending.componentIndex == kTransformFields) {
         return PlaceText(pending.place) + " transform";
     }
-    return fmt::format("{} ({})", ComponentPlaceText(pending.place, pending.componentIndex), pending.type->name);
+    return fmt::format("{} ({})", ComponentPlaceText(pending.place, pending.componentIndex),
+                       pending.type->name);
 }
 
 GameObject* TemplateInstantiator::Build(const nlohmann::json& description, Transform* parent, Scene* scene) {
@@ -68,24 +92,31 @@ GameObject* TemplateInstantiator::BuildObject(const nlohmann::json& description,
         Error(PlaceText(place), "expected an object description");
         return nullptr;
     }
-    auto text = [&](const char* key, std::string fallback) {
-        auto it = description.find(key);
-        if (it == description.end()) {
+    const auto [nameValue, tagValue, activeValue, layerValue, transformValue, componentsValue,
+                childrenValue] =
+        ValuesOf<7>(description, {"name", "tag", "active", "layer", "transform", "components", "children"});
+    auto text = [&](const char* key, const nlohmann::json* value, std::string fallback) {
+        if (value == nullptr) {
             return fallback;
         }
-        if (!it->is_string()) {
+        if (!value->is_string()) {
             Error(PlaceText(place), fmt::format("\"{}\" must be a string", key));
             return fallback;
         }
-        return it->get<std::string>();
+        return value->get<std::string>();
     };
 
     // The transform's type comes first, since the object is made with it.
     std::unique_ptr<Transform> transform;
     const ComponentTypeInfo* transformType = nullptr;
-    const auto transformIt = description.find("transform");
-    if (transformIt != description.end() && transformIt->is_object() && transformIt->contains("type")) {
-        const auto& typeField = (*transformIt)["type"];
+    const nlohmann::json* transformTypeValue = nullptr;
+    if (transformValue != nullptr && transformValue->is_object()) {
+        if (const auto it = transformValue->find("type"); it != transformValue->end()) {
+            transformTypeValue = &*it;
+        }
+    }
+    if (transformTypeValue != nullptr) {
+        const auto& typeField = *transformTypeValue;
         const auto typeName = typeField.is_string() ? typeField.get<std::string>() : std::string();
         const auto* type = ComponentRegistry::Global().Find(typeName);
         auto made = type != nullptr && type->create ? type->create() : nullptr;
@@ -101,42 +132,43 @@ GameObject* TemplateInstantiator::BuildObject(const nlohmann::json& description,
         transform = std::make_unique<Transform>();
         transformType = plainTransformType_;
     }
-    auto owned = std::unique_ptr<GameObject>(new GameObject(world_, text("name", "GameObject"), std::move(transform)));
+    auto owned = std::unique_ptr<GameObject>(
+        new GameObject(world_, text("name", nameValue, "GameObject"), std::move(transform)));
     GameObject& obj = *owned;
     world_.Register(std::move(owned));
 
-    obj.SetTag(text("tag", "Untagged"));
-    if (auto it = description.find("active"); it != description.end()) {
-        if (it->is_boolean()) {
-            obj.activeSelf_ = it->get<bool>();
+    obj.SetTag(text("tag", tagValue, "Untagged"));
+    if (activeValue != nullptr) {
+        if (activeValue->is_boolean()) {
+            obj.activeSelf_ = activeValue->get<bool>();
         } else {
             Error(PlaceText(place), "\"active\" must be a bool");
         }
     }
-    if (auto it = description.find("layer"); it != description.end()) {
-        if (it->is_number_integer()) {
-            obj.SetLayer(it->get<int>());
+    if (layerValue != nullptr) {
+        if (layerValue->is_number_integer()) {
+            obj.SetLayer(layerValue->get<int>());
         } else {
             Error(PlaceText(place), "\"layer\" must be an integer");
         }
     }
-    if (transformIt != description.end()) {
-        if (transformIt->is_object()) {
-            pending_.push_back({Ref<Object>(&obj.transform()), &obj.transform(), transformType, &*transformIt,
-                                place, kTransformFields});
+    if (transformValue != nullptr) {
+        if (transformValue->is_object()) {
+            pending_.push_back({Ref<Object>(&obj.transform()), &obj.transform(), transformType,
+                                transformValue, place, kTransformFields});
         } else {
             Error(PlaceText(place), "\"transform\" must be an object");
         }
     }
-    if (auto it = description.find("components"); it != description.end()) {
-        BuildComponents(obj, *it, place);
+    if (componentsValue != nullptr) {
+        BuildComponents(obj, *componentsValue, place);
     }
-    if (auto it = description.find("children"); it != description.end()) {
-        if (!it->is_array()) {
+    if (childrenValue != nullptr) {
+        if (!childrenValue->is_array()) {
             Error(PlaceText(place), "\"children\" must be an array");
         } else {
-            obj.transform().children_.reserve(it->size());
-            for (const auto& child : *it) {
+            obj.transform().children_.reserve(childrenValue->size());
+            for (const auto& child : *childrenValue) {
                 if (GameObject* built = BuildObject(child, place)) {
                     built->transform().parent_ = &obj.transform();
                     Transform::PoseChanged();
@@ -156,29 +188,31 @@ void TemplateInstantiator::BuildComponents(GameObject& obj, const nlohmann::json
     obj.components_.reserve(obj.components_.size() + list.size());
     for (std::size_t i = 0; i < list.size(); ++i) {
         const auto& entry = list[i];
-        const auto typeIt = entry.is_object() ? entry.find("type") : entry.end();
-        if (!entry.is_object() || typeIt == entry.end() || !typeIt->is_string()) {
+        const auto [typeValue, enabledValue, fieldsValue] =
+            entry.is_object() ? ValuesOf<3>(entry, {"type", "enabled", "fields"})
+                              : std::array<const nlohmann::json*, 3>{};
+        if (typeValue == nullptr || !typeValue->is_string()) {
             Error(ComponentPlaceText(place, i), "expected {\"type\": name, \"fields\": {...}}");
             continue;
         }
-        const auto& typeName = typeIt->get_ref<const std::string&>();
+        const auto& typeName = typeValue->get_ref<const std::string&>();
         const auto* type = ComponentRegistry::Global().Find(typeName);
         if (type == nullptr || !type->create) {
             Error(ComponentPlaceText(place, i), fmt::format("unknown component type '{}'", typeName));
             continue;
         }
         Component& component = obj.AttachSilently(type->create());
-        if (auto it = entry.find("enabled"); it != entry.end()) {
+        if (enabledValue != nullptr) {
             auto* behaviour = component.AsBehaviour();
-            if (it->is_boolean() && behaviour != nullptr) {
-                behaviour->enabled_ = it->get<bool>();
+            if (enabledValue->is_boolean() && behaviour != nullptr) {
+                behaviour->enabled_ = enabledValue->get<bool>();
             } else {
                 Error(ComponentPlaceText(place, i), "\"enabled\" must be a bool on a behaviour");
             }
         }
-        if (auto it = entry.find("fields"); it != entry.end()) {
-            if (it->is_object()) {
-                pending_.push_back({Ref<Object>(&component), &component, type, &*it, place, i});
+        if (fieldsValue != nullptr) {
+            if (fieldsValue->is_object()) {
+                pending_.push_back({Ref<Object>(&component), &component, type, fieldsValue, place, i});
             } else {
                 Error(ComponentPlaceText(place, i), "\"fields\" must be an object");
             }
