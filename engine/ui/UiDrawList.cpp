@@ -21,8 +21,6 @@
 namespace engine {
 namespace {
 
-template <class M> const M* EnabledOn(const GameObject& obj) { return obj.GetEnabledComponent<M>(); }
-
 // A camera's projection, read once for all the points of a batch; none for overlays, whose world points are
 // screen points.
 using Projection = std::optional<CameraProjection>;
@@ -59,12 +57,13 @@ Rect Intersect(const Rect& a, const Rect& b) {
 }
 
 // The masks' clip of the graphics below parent in the batch.
-std::optional<Rect> ClipBelow(const Transform& parent, const CanvasBatch& batch, const Projection& projection) {
+std::optional<Rect> ClipBelow(const Transform& parent, const CanvasBatch& batch,
+                              const Projection& projection) {
     std::optional<Rect> clip;
     const GameObject& top = batch.canvas->gameObject();
     for (const Transform* t = &parent; t != nullptr; t = t->parent()) {
-        if (EnabledOn<Mask>(t->gameObject()) != nullptr ||
-            EnabledOn<RectMask2D>(t->gameObject()) != nullptr) {
+        if (t->gameObject().GetEnabledComponent<Mask>() != nullptr ||
+            t->gameObject().GetEnabledComponent<RectMask2D>() != nullptr) {
             if (const auto* rect = dynamic_cast<const RectTransform*>(t)) {
                 const Rect area = Bounding(ToScreen(projection, rect->GetWorldCorners()));
                 clip = clip ? Intersect(*clip, area) : area;
@@ -80,7 +79,8 @@ std::optional<Rect> ClipBelow(const Transform& parent, const CanvasBatch& batch,
 // Siblings share their clip, so it is worked out once for each parent of the batch.
 class BatchClips {
 public:
-    BatchClips(const CanvasBatch& batch, const Projection& projection) : batch_(batch), projection_(projection) {}
+    BatchClips(const CanvasBatch& batch, const Projection& projection)
+        : batch_(batch), projection_(projection) {}
 
     std::optional<Rect> Of(const Graphic& graphic) {
         const Transform* parent = graphic.transform().parent();
@@ -108,7 +108,7 @@ void EmitBatch(const CanvasBatch& batch, std::vector<UiDrawItem>& out) {
         if (rect == nullptr) {
             continue;
         }
-        if (const Mask* mask = EnabledOn<Mask>(graphic->gameObject());
+        if (const Mask* mask = graphic->gameObject().GetEnabledComponent<Mask>();
             mask != nullptr && !mask->showMaskGraphic) {
             continue;
         }

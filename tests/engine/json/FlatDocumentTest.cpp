@@ -1,4 +1,5 @@
 #include "tests/engine/json/JsonTestRecords.h"
+#include "tests/engine/json/MalformedJsonTexts.h"
 
 #include "engine/io/json/FlatDocument.h"
 #include "engine/io/json/Json.h"
@@ -101,21 +102,12 @@ TEST(FlatDocumentTest, HoldsWhatThePlainParseBuildsWithItsErrors) {
         R"({"name":"\u4e2d\ud83d\ude00\u0041\n\"\\\/","":"empty key","raw":"衣服 ✓"})",
         "{\r\n\"id\":\r1,\"count\" :\t2}\r\n",
         deep,
-        "",
-        "{",
-        R"({"id":})",
-        "{'id':1}",
-        R"({"id":1,})",
-        "nul",
-        R"({"id":1} x)",
-        "[1 2]",
-        R"({"id":1e400})",
-        R"({"name":"\ud83d"})",
-        "\"\xff\"",
         R"({"a":1,"b":)",
     };
+    std::vector<std::string_view> all(std::begin(texts), std::end(texts));
+    all.insert(all.end(), std::begin(kMalformedJsonTexts), std::end(kMalformedJsonTexts));
     FlatDocument document;
-    for (std::string_view text : texts) {
+    for (std::string_view text : all) {
         SCOPED_TRACE(text.substr(0, 60));
         EXPECT_EQ(FlatParse(document, text), PlainParse(text));
     }

@@ -1,4 +1,5 @@
 #include "tests/engine/json/JsonTestRecords.h"
+#include "tests/engine/json/MalformedJsonTexts.h"
 
 #include "engine/io/json/Json.h"
 
@@ -8,6 +9,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace {
 
@@ -160,22 +162,8 @@ TEST(JsonReaderTest, NumberOutOfRangeIsAnError) {
 
 TEST(JsonReaderTest, MalformedTextIsAnErrorResult) {
     const std::string tooDeep = R"({"param1":)" + std::string(100000, '[') + std::string(100000, ']') + "}";
-    const std::string_view texts[] = {
-        "",
-        "{",
-        R"({"id":})",
-        "{'id':1}",
-        R"({"id":1,})",
-        "nul",
-        R"({"id":1} x)",
-        "[1 2]",
-        R"({"id":1e400})",
-        R"({"name":"\ud83d"})",
-        R"({"name":"\x"})",
-        "\"\x01\"",
-        "\"\xff\"",
-        tooDeep,
-    };
+    std::vector<std::string_view> texts(std::begin(kMalformedJsonTexts), std::end(kMalformedJsonTexts));
+    texts.insert(texts.end(), {R"({"name":"\x"})", "\"\x01\"", tooDeep});
     for (std::string_view text : texts) {
         SCOPED_TRACE(text.substr(0, 40));
         auto result = FromJson<Save>(text);
@@ -216,7 +204,8 @@ TEST(JsonReaderTest, ObjectsNestedDeepReadInOnePass) {
 TEST(JsonReaderTest, RepeatedKeysKeepTheFirstPlaceAndTheLastValue) {
     nlohmann::ordered_json tree;
     std::string error;
-    ASSERT_TRUE(engine::json::ParseText(R"({"b":1,"a":{"x":1,"x":[2]},"b":3,"c":null})", tree, error)) << error;
+    ASSERT_TRUE(engine::json::ParseText(R"({"b":1,"a":{"x":1,"x":[2]},"b":3,"c":null})", tree, error))
+        << error;
     EXPECT_EQ(tree.dump(), R"({"b":3,"a":{"x":[2]},"c":null})");
 }
 
