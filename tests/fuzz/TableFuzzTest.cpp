@@ -166,6 +166,11 @@ const Table kTables[] = {
 // its rows.
 constexpr std::size_t kGoldenRows = 12;
 
+std::optional<std::string> ShippedText(const Table& table) {
+    return engine::File::ReadAllText(
+        (std::filesystem::path(ZZ_RESOURCES_DIR) / (std::string(table.name) + ".txt")).string());
+}
+
 std::string FirstRows(const std::string& text, Format format) {
     if (format == Format::Array) {
         auto rows = nlohmann::ordered_json::parse(text);
@@ -194,9 +199,8 @@ TEST_P(TableFuzzTest, EveryShippedTableEndsInRowsOrReportedRowsOnMutatedTables) 
     std::vector<Golden> goldens;
     std::vector<TableReader> readers;
     for (const Table& table : kTables) {
-        const auto file = std::filesystem::path(ZZ_RESOURCES_DIR) / (std::string(table.name) + ".txt");
-        const auto text = engine::File::ReadAllText(file.string());
-        ASSERT_TRUE(text) << file;
+        const auto text = ShippedText(table);
+        ASSERT_TRUE(text) << table.name;
         goldens.push_back({table.name, FirstRows(*text, table.format)});
         readers.emplace_back(resources, table.name, table.format);
         ASSERT_TRUE(table.read(readers.back(), *text).value) << table.name << " reads whole as shipped";
@@ -216,9 +220,8 @@ TEST_P(TableFuzzTest, EveryShippedTableEndsInRowsOrReportedRowsOnMutatedTables) 
 TEST_P(TableFuzzTest, TheFlatReadingOfMutatedTablesMapsAsTheTreeDoes) {
     std::vector<Golden> goldens;
     for (const Table& table : kTables) {
-        const auto file = std::filesystem::path(ZZ_RESOURCES_DIR) / (std::string(table.name) + ".txt");
-        const auto text = engine::File::ReadAllText(file.string());
-        ASSERT_TRUE(text) << file;
+        const auto text = ShippedText(table);
+        ASSERT_TRUE(text) << table.name;
         goldens.push_back({table.name, FirstRows(*text, table.format)});
     }
     RunShard(
